@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Builds the folder that the game loads its assets from.
+
+Copies `assets/`, splits the translated tables into one file per language and bakes the art.
+Only what changed is written, and files that no source accounts for any more are removed.
+"""
+
+import argparse
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+import baking
+import translation
+
+ROOT = Path(__file__).resolve().parents[2]
+
+
+def plain_files():
+    assets = ROOT / "assets"
+    for source in sorted(assets.rglob("*")):
+        if source.is_file() and assets / "translated" not in source.parents:
+            yield source.relative_to(assets).as_posix(), source.read_bytes()
+
+
+def write_if_changed(target, content):
+    if not target.exists() or target.read_bytes() != content:
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(content)
+
+
+def remove_strays(out, wanted):
+    for path in sorted(out.rglob("*"), reverse=True):
+        if path.is_dir():
+            if not any(path.iterdir()):
+                path.rmdir()
+        elif path.relative_to(out).as_posix() not in wanted:
+            path.unlink()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("out", type=Path, help="the folder to fill")
+    parser.add_argument("--cache", type=Path, required=True, help="where baked pictures are kept")
+    options = parser.parse_args()
+
+    try:
+        files = dict(plain_files())
+        files.update(translation.split(ROOT / "assets" / "translated"))
+        files.update(baking.bake(ROOT, options.cache))
+    except ValueError as error:
+        sys.exit(f"assets: {error}")
+
+    for name, content in files.items():
+        write_if_changed(options.out / name, content)
+    remove_strays(options.out, files)
+
+
+if __name__ == "__main__":
+    main()

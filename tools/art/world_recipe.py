@@ -1,0 +1,10 @@
+"""The shapes of `art/world/` that are sprites as they stand."""
+
+from world import SHAPES, picture, shape
+
+
+def pictures():
+    for name, element in SHAPES.items():
+        if sprite := element.get("data-sprite"):
+            box = [float(number) for number in element.get("data-box").split()]
+            yield sprite, picture(shape(name), box, density=element.get("data-density", "2"))

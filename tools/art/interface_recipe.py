@@ -2,7 +2,8 @@
 
 import math
 
-from world import INK, SHAPES, centred, oval, path, picture, rect, shape
+from svg import COCOA, document
+from world import SHAPES, centred, oval, path, picture, rect, shape
 
 LIP = 6
 # Face, lip and highlight.
@@ -51,8 +52,7 @@ DIGITS = (
 
 
 def sliced(drawing, width, height, border):
-    pivot = f"{width / 2:g} {height / 2:g}"
-    return picture(drawing, (0, 0, width, height), pivot=pivot, border=border)
+    return document(width, height, drawing).replace("<svg", f'<svg data-border="{border}"', 1)
 
 
 def slab(colours, radius, shine=False):
@@ -131,5 +131,5 @@ def pictures():
             icon = picture(shape(name), centred(64, 64), density=3)
             yield f"ui/icon/{name.removeprefix('icon-')}", icon
     for digit, line in enumerate(DIGITS):
-        drawing = path(line, stroke=INK, line=15) + path(line, stroke=YELLOW[0], line=8.5)
+        drawing = path(line, stroke=COCOA, line=15) + path(line, stroke=YELLOW[0], line=8.5)
         yield f"ui/digit/{digit}", picture(drawing, centred(44, 64), density=3)

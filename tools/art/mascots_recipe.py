@@ -5,7 +5,7 @@ from world import at, picture, shape
 
 CHIKUWA_BOX = -70, -128, 144, 140
 OMOCHI_BOX = -56, -90, 112, 106
-NAP_BOX = -112, -90, 168, 106
+NAP_BOX = -100, -98, 156, 114
 BREATHS = 0, 0.5, 1, 0.5
 
 
@@ -21,7 +21,7 @@ def sweep(swing):
 
 def cook(height, turn):
     pan = shape("pan", 22, -36, turn=-height / 4) + shape("flapjack", 51, -44 - height, turn=turn)
-    return chikuwa("happy" if height > 30 else "determined", right=-20, holding=pan)
+    return chikuwa("happy" if height > 30 else "calm", right=-20, holding=pan)
 
 
 def fret(side, drop):
@@ -48,12 +48,13 @@ def on_mat(colour, breath, mandarin=True):
 
 def nap_together(breath):
     body = shape("tube") + shape("face-asleep", 0, -53)
-    lying = at(body, -104, -14, 0.85, turn=78) + shape("quilt", -78, 2, 0.8, squash=1 + breath / 9)
-    return at(omochi(breath), 10, 0) + lying + snores(breath)
+    leaning = at(body, -62, -2, 0.9, turn=24 - breath * 2)
+    quilt = shape("quilt", -58, 3, 0.85)
+    return shape("mat", color="#b7a6ec") + leaning + quilt + omochi(breath) + snores(breath)
 
 
 def tucked_in(breath):
-    return on_mat("#b7a6ec", breath) + shape("quilt", 0, 6, 0.75, squash=0.66)
+    return on_mat("#b7a6ec", breath) + shape("quilt", 0, 8, 0.7, squash=0.62)
 
 
 CHIKUWA = {

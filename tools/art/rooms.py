@@ -4,7 +4,8 @@ import math
 from dataclasses import dataclass
 from typing import Callable
 
-from world import INK, oval, path, rect, shape
+from svg import COCOA
+from world import oval, path, rect, shape
 
 LEFT, RIGHT = -604, 554
 WALL_TOP, FLOOR_TOP, FLOOR_BOTTOM = -166, -89, 322
@@ -72,7 +73,7 @@ def gingham_paper():
     drawing = stripes("#fff6f4", "#fbd0d3")
     for y in range(PAPER_TOP + 6, PAPER_TOP + PAPER_HEIGHT, 30):
         drawing += rect(LEFT, y, WIDTH, 15, "#f58f9b55", line=0)
-    for index, x in along_wall(92):
+    for index, x in along_wall(106):
         drawing += shape("strawberry", x, -126, 1.15, turn=12 if index % 2 else -12)
     return drawing
 
@@ -96,7 +97,7 @@ def sea_paper():
     drawing = rect(LEFT, PAPER_TOP, WIDTH, PAPER_HEIGHT, "#dff3fb", line=0)
     for y, start, colour in ((-128, LEFT, "#9ad5ef"), (-114, LEFT - 20, "#6fbbe3")):
         drawing += path(f"M{start} {y}{'q20 14 40 0' * 30}V-100H{start}Z", colour, "#fff", 2)
-    for index, x in along_wall(124):
+    for index, x in along_wall(106):
         drawing += shape("sailboat" if index % 2 else "lifebuoy", x, -129)
     return drawing
 
@@ -106,7 +107,7 @@ def sand_floor():
     for index in range(60):
         x, y = LEFT + index * 397 % WIDTH, FLOOR_TOP + 20 + index * 151 % (DEPTH - 30)
         drawing += path(f"M{x} {y}q9-6 18 0t18 0", stroke="#ecd59b", line=2.5)
-    for x, y in ((-566, 30), (-420, 258), (-130, 276), (60, 290), (520, 190), (-250, -62)):
+    for x, y in ((-566, 30), (-420, 258), (-130, 276), (60, 290), (490, 190), (-250, -62)):
         drawing += shape("seashell", x, y, 0.8, turn=x % 50 - 25)
         drawing += shape("star", x + 30, y + 12, 0.4, "#f9a98c", turn=y)
     return drawing
@@ -126,7 +127,8 @@ def night_paper():
     for index, x in along_wall(58):
         y = -136 + index % 2 * 14
         drawing += path(f"M{x} {PAPER_TOP}V{y}", stroke="#b9b4e8", line=1.5)
-        drawing += shape("moon", x, y, 0.8) if index % 5 == 2 else shape("star", x, y, 0.4, "#ffe88f")
+        name, size = ("moon", 0.8) if index % 7 == 2 else ("star", 0.4)
+        drawing += shape(name, x, y, size, "#ffe88f")
         drawing += oval(x + 29, -112 - index % 3 * 15, 1.8, 1.8, "#fff", 0)
     return drawing
 
@@ -146,7 +148,11 @@ WALLPAPERS = {
     "room1": Theme(gingham_paper, tiled_floor, doily_rug, "#f59aa2", "#d97d88"),
     "room2": Theme(sea_paper, sand_floor, lagoon_rug, "#ffffff", "#7fb9d9"),
     "room3": Theme(
-        night_paper, lambda: planks("#b9b2e0", "#b1a9db", "#9f97cf"), night_rug, "#e8c877", "#6b66a8"
+        night_paper,
+        lambda: planks("#b9b2e0", "#b1a9db", "#9f97cf"),
+        night_rug,
+        "#e8c877",
+        "#6b66a8",
     ),
 }
 
@@ -160,7 +166,7 @@ def wall(theme):
     panels = "".join(rect(x, PAPER_TOP, width, PAPER_HEIGHT, "none") for x, width in spans)
     drawing = clipped("paper", panels, theme.paper()) + panels
     for x, width in spans:
-        drawing += rect(x, FLOOR_TOP, width, 9, f"{INK}1c", line=0)
+        drawing += rect(x, FLOOR_TOP, width, 9, f"{COCOA}1c", line=0)
         drawing += rect(x, FLOOR_TOP - 13, width, 13, theme.trim)
         drawing += rect(x - 5, WALL_TOP, width + 10, 13, theme.trim, 6)
     return drawing

@@ -1,70 +1,33 @@
-"""The shapes of `art/world/`: scenery, furniture, the mascots and the interface.
+"""The shapes of `art/world/` (scenery, furniture, mascots, icons) by their short names.
 
-A shape is any element with an id. It is drawn about its own origin, inherits the cocoa outline
-and may `<use>` other shapes. One that has `data-sprite` (a path) and `data-box` (left, top, width,
-height) is a sprite as it stands, with the origin as its pivot.
+One that has `data-sprite` (a path) and `data-box` (left, top, width, height) is a sprite as it
+stands, with its origin as the pivot.
 """
 
-import re
-from pathlib import Path
-from xml.etree import ElementTree
+import svg
+from svg import COCOA
 
-INK = "#5b4036"
-PEN = f'fill="none" stroke="{INK}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
-
-
-def _read_shapes():
-    shapes = {}
-    for sheet in sorted((Path(__file__).resolve().parents[2] / "art" / "world").glob("*.svg")):
-        root = ElementTree.parse(sheet).getroot()
-        for element in root.iter():
-            element.tag = element.tag.rpartition("}")[2]
-        for shape in root:
-            if shapes.setdefault(shape.get("id"), shape) is not shape:
-                raise ValueError(f"{sheet.name}: the id {shape.get('id')} is taken")
-    return shapes
+SHAPES = {
+    element.get("id"): (f"world.{sheet}.{element.get('id')}", element)
+    for sheet in ("furniture", "icons", "mascots", "meadow")
+    for element in svg.sheet(f"world.{sheet}")
+}
 
 
-SHAPES = _read_shapes()
-
-
-def at(body, x=0, y=0, scale=1, turn=0, squash=1, flip=False):
+def at(drawing, x=0, y=0, scale=1, turn=0, squash=1, flip=False):
     """Moves, turns and scales a drawing. A `squash` below 1 flattens it and keeps its bulk."""
-    across = scale / squash * (-1 if flip else 1)
-    moves = f"translate({x:g} {y:g}) rotate({turn:g}) scale({across:g} {scale * squash:g})"
-    return f'<g transform="{moves}">{body}</g>'
+    return svg.place(drawing, x, y, (scale / squash, scale * squash), turn, flip)
 
 
-def shape(name, x=0, y=0, scale=1, color=INK, **pose):
+def shape(name, x=0, y=0, scale=1, color=None, **pose):
     """Places a shape; `color` is what it draws as currentColor."""
-    return at(f'<use href="#{name}" color="{color}"/>', x, y, scale, **pose)
+    return at(svg.use(SHAPES[name][0], color=color), x, y, scale, **pose)
 
 
-def inline(drawing):
-    """Replaces references by the shapes themselves, so the drawing can go into any document."""
-
-    def expand(match):
-        copy = ElementTree.tostring(SHAPES[match["name"]], encoding="unicode")
-        bare = re.sub(r' (id|data-\w+)="[^"]*"', "", copy)
-        return f"<g{match['rest']}>{inline(bare)}</g>"
-
-    return re.sub(r'<use href="#(?P<name>[\w-]+)"(?P<rest>[^>]*)/>', expand, drawing)
-
-
-def standalone(drawing):
-    """The drawing together with its shapes and its pen."""
-    return f"<g {PEN}>{inline(drawing)}</g>"
-
-
-def picture(drawing, box, **data):
+def picture(drawing, box, density=None):
     """A sprite that shows `box` of the drawing and has the origin as its pivot."""
     left, top, width, height = box
-    data.setdefault("pivot", f"{-left:g} {-top:g}")
-    extras = "".join(f' data-{key}="{value}"' for key, value in data.items())
-    return (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width:g}" height="{height:g}" '
-        f'viewBox="{left:g} {top:g} {width:g} {height:g}"{extras}>{standalone(drawing)}</svg>'
-    )
+    return svg.document(width, height, drawing, (-left, -top), density)
 
 
 def centred(width, height):
@@ -86,5 +49,5 @@ def oval(x, y, across, down, fill, line=3):
     )
 
 
-def path(data, fill="none", stroke=INK, line=3):
+def path(data, fill="none", stroke=COCOA, line=3):
     return f'<path d="{data}" fill="{fill}" stroke="{stroke}" stroke-width="{line:g}"/>'

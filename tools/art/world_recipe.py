@@ -4,7 +4,7 @@ from world import SHAPES, picture, shape
 
 
 def pictures():
-    for name, element in SHAPES.items():
+    for name, (_, element) in SHAPES.items():
         if sprite := element.get("data-sprite"):
             box = [float(number) for number in element.get("data-box").split()]
-            yield sprite, picture(shape(name), box, density=element.get("data-density", "2"))
+            yield sprite, picture(shape(name), box, element.get("data-density"))

@@ -19,6 +19,10 @@ A character is one file, `art/cast/NAME.svg`, with its feet at the origin. From 
 Only `shape` is required. The root's `fill` is the skin, and its `data-` attributes are `shade`,
 `arms` and `feet` (colours, or "none"), and `eyes`, `cheeks` and `shoulders` ("x y" of the right
 one) and `mouth` ("x y") where they differ from `_LANDMARKS`.
+
+A toy, `art/toys/NAME.svg`, is `back`, `resting` (what is taken up or moved in play) and `front`.
+A food, `art/foods/NAME.svg`, is `plate` and `served` or `empty`. The `viewBox` of a toy or a food
+fits it tightly, and is what its sprite shows.
 """
 
 import math
@@ -115,12 +119,7 @@ def _body(sheet):
         + svg.use(shape, -4, -6, fill=_colour(sheet, "skin"), stroke="none")
         + _part(sheet, "markings")
     )
-    clip = sheet.replace(".", "-")
-    return (
-        svg.element("clipPath", svg.use(shape), id=clip)
-        + svg.place(inside, clip_path=f"url(#{clip})")
-        + svg.use(shape)
-    )
+    return svg.clip(inside, shape) + svg.use(shape)
 
 
 def _face(sheet, face):
@@ -199,6 +198,11 @@ def character(
     figure = svg.place(figure, 0, -lift, (1 + squash, 1 - squash), lean)
     ground = svg.shadow(0, 2, max(18, 32 - lift / 3)) if shadow else ""
     return svg.place(ground + figure, x, y, scale, flip=flip)
+
+
+def landmark(who, key):
+    """Returns where a character's "mouth" or right "eyes", "cheeks" or "shoulders" are."""
+    return _landmark(f"cast.{_name(who, CHARACTERS)}", key)
 
 
 def toy(which, x=0, y=0, scale=1, inside=""):

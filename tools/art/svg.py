@@ -101,6 +101,12 @@ def use(name, x=0, y=0, scale=1, rotate=0, flip=False, **attributes):
     return place(f'<use href="#{name}"/>', x, y, scale, rotate, flip, **attributes)
 
 
+def clip(content, name):
+    """Cuts the content to a shape, which must be a single element and not a group."""
+    mask = name.replace(".", "-")
+    return element("clipPath", use(name), id=mask) + place(content, clip_path=f"url(#{mask})")
+
+
 def shadow(x, y, radius):
     """The soft shadow under whatever stands on the ground."""
     size = {"rx": radius, "ry": radius * 0.26}

@@ -60,7 +60,7 @@ FACES = {
     "sad": ("sad", "frown"),
     "crying": ("squeezed", "wail", "tears"),
     "angry": ("fierce", "frown", "vein"),
-    "determined": ("fierce", "small"),
+    "determined": ("keen", "small"),
     "shouting": ("fierce", "laugh"),
     "straining": ("squeezed", "wavy"),
     "smug": ("lidded", "smirk"),
@@ -192,7 +192,7 @@ def character(
     feet, behind = _feet(sheet, step), _part(sheet, "behind")
     body, limbs = _body(sheet) + _part(sheet, "outfit"), holding + _arms(sheet, arms, hands)
     if face is None:
-        figure = feet + limbs + body
+        figure = behind + feet + limbs + body
     else:
         figure = behind + feet + body + svg.place(_face(sheet, face), 4 * facing) + limbs
     figure = svg.place(figure, 0, -lift, (1 + squash, 1 - squash), lean)

@@ -53,8 +53,9 @@ GAIT_OF = {
 }
 BITES = ({"face": "hungry", "arms": "out", "squash": -0.02}, {"face": "eating", "squash": 0.05})
 
-# Width, height and pivot.
-CHARACTER_CANVAS = (100, 108, (50, 96))
+# Width, height and pivot. The idle frame is cut close because the panels show it as an icon.
+IDLE_CANVAS = (96, 106, (48, 95))
+MOVING_CANVAS = (112, 120, (56, 108))
 INDOOR_CANVAS = (130, 156, (65, 140))
 OUTDOOR_CANVAS = (210, 210, (105, 192))
 ICON_SIZE = 160
@@ -73,10 +74,10 @@ def _tight_canvas(sheet):
 
 def _character_frames(number, who):
     prefix = f"chara/{number:02}/{number:02}"
-    yield f"{prefix}_01_01", _on(CHARACTER_CANVAS, cast.character(who), CLOSE_UP_DENSITY)
+    yield f"{prefix}_01_01", _on(IDLE_CANVAS, cast.character(who), CLOSE_UP_DENSITY)
     for animation, poses in ((2, GAITS[GAIT_OF.get(who, "walk")]), (3, BITES)):
         for frame, pose in enumerate(poses, 1):
-            picture = _on(CHARACTER_CANVAS, cast.character(who, **pose))
+            picture = _on(MOVING_CANVAS, cast.character(who, **pose))
             yield f"{prefix}_{animation:02}_{frame:02}", picture
 
 

@@ -41,7 +41,7 @@ def cushion(who, frame):
     picture = _part("cushion.back") + _aboard(who, 0, -14, face="sleepy", squash=breath, arms=None)
     if who == "sleepyhead":
         picture += _part("cushion.blanket", 0, 1 - (0, 1, 2, 1)[frame])
-        picture += _effect("bubble", 2, -37, (0.4, 0.8, 1.2, 0.8)[frame], -10)
+        picture += _effect("bubble", 2, -33, (0.4, 0.7, 1, 0.7)[frame], 14)
     snores = ((-38, -62, 0.8), (-46, -77, 1.1), (-40, -95, 1.4))
     return picture + "".join(_effect("snore", *snore) for snore in snores[:frame])
 
@@ -89,12 +89,13 @@ def kitchen(who, frame):
 
 
 def mirror(who, frame):
-    faces, arms, sign = {
-        "ribbon": (("smile", "blush", "content", "love"), ("down", "cheeks", "out", "up"), "heart"),
-        "king": (("smile", "determined", "smug", "sparkling"), ("down", "wave", "hold", "out"),
-                 "sparkle"),
-    }.get(who, (("curious", "surprised", "blush", "happy"), ("down", "out", "cheeks", "up"),
-                "sparkle"))
+    if who == "ribbon":
+        faces, arms = ("smile", "blush", "content", "love"), ("down", "cheeks", "out", "up")
+    elif who == "king":
+        faces, arms = ("smile", "determined", "smug", "sparkling"), ("down", "wave", "hold", "out")
+    else:
+        faces, arms = ("curious", "surprised", "blush", "happy"), ("down", "out", "cheeks", "up")
+    sign = "heart" if who == "ribbon" else "sparkle"
     pose = {"face": faces[frame], "arms": arms[frame], "facing": 1, "lean": (0, 4, -2, 2)[frame]}
     if who == "poyorin" and frame:
         pose["holding"] = _part("mirror.bow", -14, -53, 1, -24)
@@ -147,12 +148,12 @@ def flowers(who, frame):
         bee = _aboard(who, x, y, face=face, arms="out" if frame % 2 else "hold", lean=lean)
         return cast.toy("flowers") + bee + _effect("sparkle", -x * 1.3, -104, 0.8)
     growth = (0.7, 0.82, 0.95, 1.1)[frame]
-    bed = (("sunflower", 44, -28), ("bluebell", 18, -22), ("daisy", 68, -20), ("tulip", 36, -13))
+    bed = (("sunflower", 44, -28), ("bluebell", 24, -22), ("daisy", 68, -20), ("tulip", 48, -13))
     plants = "".join(_part(f"flowers.{name}", x, y, growth) for name, x, y in bed)
-    can = _part("flowers.can", -14, -62, rotate=(-10, 18, 28, -4)[frame])
+    can = _part("flowers.can", -24, -66, rotate=(-14, 8, 18, -6)[frame])
     face = ("smile", "content", "singing", "sparkling")[frame]
-    gardener = _handling(who, -46, -22, can, right=(-14, -58), face=face, facing=1, shadow=False)
-    drops = ((), ((32, -48), (38, -36)), ((26, -38), (34, -30), (37, -44)), ())[frame]
+    gardener = _handling(who, -56, -24, can, right=(-24, -60), face=face, facing=1, shadow=False)
+    drops = ((), ((24, -66), (34, -70)), ((16, -42), (26, -50), (36, -56)), ())[frame]
     water = "".join(_effect("drop", x, y, 0.8, -25) for x, y in drops)
     bloom = _effect("sparkle", 78, -112) + _effect("sparkle", 14, -100, 0.7) if frame == 3 else ""
     return _part("flowers.back") + plants + gardener + _part("flowers.front") + water + bloom
@@ -180,7 +181,7 @@ def pool(who, frame):
         face = ("content", "excited", "happy", "laughing")[frame]
         bather = _aboard(who, -6, -24, face=face, arms=("down", "up", "out", "up")[frame],
                          lift=lift, squash=squash)
-        bather += _part("pool.water", -6, -30) if lift <= 0 else _effect("drop", -44, -48 - lift)
+        bather += _part("pool.water", -6, -30) if lift <= 0 else _effect("drop", -56, -40 - lift)
         if frame == 3:
             bather += _part("pool.splash", -6, -34)
             bather += _effect("drop", -66, -74, 1, -40) + _effect("drop", 54, -78, 1, 40)
@@ -212,13 +213,13 @@ def sandbox(who, frame):
 
 def slide(who, frame):
     x, y, pose = (
-        (-64, -26, {"face": None, "arms": "up", "step": 1}),
+        (-60, -26, {"face": "determined", "arms": "up", "step": 1, "facing": 1}),
         (-50, -94, {"face": "excited", "arms": "wave", "facing": 1}),
         (17, -58, {"face": "laughing", "arms": "up", "lean": 24, "facing": 1}),
-        (60, -21, {"face": "happy", "arms": "out", "squash": 0.1, "lean": 4}),
+        (55, -23, {"face": "happy", "arms": "out", "squash": 0.1, "lean": 4}),
     )[frame]
     rider = _aboard(who, x, y, scale=0.92, **pose)
-    wind = _effect("whoosh", -6, -116, 1, 40) if frame == 2 else ""
+    wind = _effect("whoosh", -8, -120, 1, 40) if frame == 2 else ""
     return cast.toy("slide") + wind + rider
 
 
@@ -275,7 +276,7 @@ def kite(who, frame):
     flying = _part("kite.back") + string + _part("kite.kite", x, y, rotate=tilt)
     if who == "cloud":
         blowing = frame in (1, 2)
-        cloud = _aboard(who, -54, -84 - 4 * frame % 12, face="singing" if blowing else "content",
+        cloud = _aboard(who, -54, -84 - 4 * (frame % 3), face="singing" if blowing else "content",
                         facing=1, squash=0.06 if blowing else -0.04)
         return flying + cloud + (_effect("whoosh", frame * 8, -116, 1, -18) if blowing else "")
     face = ("excited", "laughing", "sparkling", "happy")[frame]
@@ -286,7 +287,7 @@ def kite(who, frame):
 def ship(who, frame):
     if who == "pirate" and frame < 3:
         glass = _part("ship.spyglass", -32, -77, rotate=8, flip=True)
-        sailor = _handling(who, -18, -46, glass, left=(-47, -72), facing=-0.5, shadow=False)
+        sailor = _handling(who, -18, -46, glass, left=(-50, -68), facing=-0.5, shadow=False)
         rail = ""
     else:
         steering = who == "octopus"

@@ -3,14 +3,15 @@
 from world import at, oval, shape
 
 
-def chikuwa(face="calm", left=-60, right=-60, holding="", lean=0, squash=1, hop=0):
+def chikuwa(face="calm", left=-60, right=-60, holding="", lean=0, squash=1, hop=0, shadow=True):
     """The mascot, 97 px tall. Arms are raised by degrees from the horizontal.
 
     Faces: calm, happy, worried, sad, surprised, determined, asleep.
     """
     arms = shape("tubeArm", 22, -39, turn=-right) + shape("tubeArm", -22, -39, turn=180 + left)
     body = shape("tubeFeet") + arms + shape("tube") + shape("apron") + shape(f"face-{face}", 0, -53)
-    return shape("shadow", 0, 1, 0.6) + at(body + holding, 0, -hop, turn=lean, squash=squash)
+    ground = shape("shadow", 0, 1, 0.6) if shadow else ""
+    return ground + at(body + holding, 0, -hop, turn=lean, squash=squash)
 
 
 def omochi(breath=0, mandarin=True):

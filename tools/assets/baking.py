@@ -17,10 +17,14 @@ import hashlib
 import importlib
 import json
 import os
+import re
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 from xml.etree import ElementTree
+
+# The one thing that the renderer logs about a sound picture.
+FILTER_TIMING = re.compile(r"\(rendered filter primitive [^)]*\)")
 
 
 def sources(root):
@@ -58,7 +62,7 @@ def render(path, svg, density, cache):
             env={**os.environ, "RSVG_LOG": "1"},
         )
         # A broken reference draws nothing and still exits with 0; only the log tells.
-        complaint = (run.stdout + run.stderr).decode().strip()
+        complaint = FILTER_TIMING.sub("", (run.stdout + run.stderr).decode()).strip()
         if run.returncode != 0 or complaint:
             unfinished.unlink(missing_ok=True)
             raise ValueError(f"{path}: {complaint[:400]}")

@@ -11,8 +11,8 @@ LIGHTS, "day" when left out). `zoom`, `about` and `flip` frame the set and leave
 
 Every other line, from back to front, is a thing, where it stands on the 1280x720 page, and its
 scale. An indented line belongs to the thing above and is measured from that thing's feet. A thing
-is a character, a toy, a food, or a shape of `art/comics/` or `art/world/`, or any other shape by its
-full name. Then come, at will:
+is a character, a toy, a food, or a shape of `art/comics/` or `art/world/`, or any other shape by
+its full name. Then come, at will:
 
     flip, turn=DEGREES, color=#RRGGBB, opacity=0.5
     lit, grey, unseen      shines by itself, has lost its colours, is a silhouette

@@ -6,6 +6,8 @@ Only what changed is written, and files that no source accounts for any more are
 """
 
 import argparse
+import json
+import struct
 import sys
 from pathlib import Path
 
@@ -22,6 +24,19 @@ def plain_files():
     for source in sorted(assets.rglob("*")):
         if source.is_file() and assets / "translated" not in source.parents:
             yield source.relative_to(assets).as_posix(), source.read_bytes()
+
+
+def ogg_seconds(ogg):
+    """The last page of an Ogg Vorbis file says how many samples there are; the first, the rate."""
+    (samples,) = struct.unpack_from("<q", ogg, ogg.rindex(b"OggS\0") + 6)
+    (rate,) = struct.unpack_from("<I", ogg, ogg.index(b"\x01vorbis") + 12)
+    return samples / rate
+
+
+def sound_index(files):
+    """The length of every sound, so that the game knows it without decoding."""
+    sounds = (name for name in files if name.endswith(".ogg"))
+    return json.dumps({name[:-4]: ogg_seconds(files[name]) for name in sounds}).encode()
 
 
 def write_if_changed(target, content):
@@ -47,6 +62,7 @@ def main():
 
     try:
         files = dict(plain_files())
+        files["sounds.json"] = sound_index(files)
         files.update(translation.split(ROOT / "assets" / "translated"))
         files.update(baking.bake(ROOT, options.cache))
     except ValueError as error:

@@ -1,0 +1,123 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+void sortByRank(std::vector<Ref<Component>>& components, Phase phase) {
+    std::ranges::stable_sort(components, {},
+                             [phase](const Ref<Component>& each) { return each->rank(phase); });
+}
+
+World::World()
+    : root_(new Object("", nullptr)),
+      persistentRoot_(root_->addChild("persistent")),
+      sceneRoot_(root_->addChild("")) {}
+
+Object& World::instantiate(const Template& build, Object& parent) {
+    Object& object = parent.addChild("");
+    construct(object, build);
+    return object;
+}
+
+void World::construct(Object& object, const Template& build) {
+    object.beingBuilt_ = true;
+    object.active_ = false;
+    build(object);
+    object.beingBuilt_ = false;
+    object.refreshActive();
+}
+
+void World::replaceScene(const std::string& name, const Template& build) {
+    const Ref<Object> old = std::exchange(sceneRoot_, root_->addChild(name));
+    old->destroy();
+    bury();
+    construct(*sceneRoot_, build);
+}
+
+void World::clear() {
+    root_->setActive(false);
+    notifyDestroyed(*root_);
+    while (!root_->children_.empty()) root_->children_.pop_back();
+}
+
+void World::enlist(Component& component) {
+    if (!std::exchange(component.listed_, true)) live_.emplace_back(component);
+    if (!component.started_) unstarted_.emplace_back(component);
+}
+
+void World::startNewComponents() {
+    while (!unstarted_.empty()) {
+        auto batch = std::exchange(unstarted_, {});
+        std::erase(batch, nullptr);
+        sortByRank(batch, Phase::start);
+        for (const auto& component : batch) {
+            if (component->live_ && !std::exchange(component->started_, true)) {
+                component->call(&Component::onStart);
+            }
+        }
+    }
+}
+
+void World::update() {
+    std::erase_if(live_, [](const Ref<Component>& component) {
+        if (component) component->listed_ = component->live_;
+        return !component || !component->live_;
+    });
+    startNewComponents();
+    callEach(&Component::onUpdate);
+    scheduler_.runFrame();
+    startNewComponents();
+    callEach(&Component::onLateUpdate);
+    scheduler_.runEndOfFrame();
+}
+
+void World::callEach(void (Component::*callback)()) {
+    // By index: callbacks enable more components.
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        Component* component = live_[i].get();
+        if (component && component->live_ && component->started_) component->call(callback);
+    }
+}
+
+void World::pause(bool paused) {
+    auto components = root_->getAllBelow<Component>();
+    sortByRank(components, paused ? Phase::pause : Phase::resume);
+    for (const auto& component : components) {
+        if (!component->live_) continue;
+        guarded(component->object().name, [&] { component->onPause(paused); });
+    }
+}
+
+void World::bury() {
+    while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
+        for (const auto& component : std::exchange(doomedComponents_, {})) {
+            if (!component) continue;
+            notifyDestroyed(*component);
+            std::erase_if(component->object().components_,
+                          [raw = component.get()](const auto& each) { return each.get() == raw; });
+        }
+        // All hear of their end before any is freed, so they can still reach one another.
+        const auto batch = std::exchange(doomedObjects_, {});
+        for (const auto& object : batch) {
+            if (object) notifyDestroyed(*object);
+        }
+        for (const auto& object : batch) {
+            if (object) object->detach();
+        }
+    }
+}
+
+void World::notifyDestroyed(Object& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        notifyDestroyed(*object.components_[i]);
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) notifyDestroyed(*object.children_[i]);
+}
+
+void World::notifyDestroyed(Component& component) {
+    if (std::exchange(component.created_, false)) component.call(&Component::onDestroy);
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/widgets/Text.h"
+
+#include <charconv>
+
+#include "engine/Application.h"
+#include "engine/graphics/Painter.h"
+
+namespace engine {
+namespace {
+
+using platform::LineAlign;
+
+std::vector<platform::TextRun> splitAtSizeTags(std::string_view text, float size, float tagScale) {
+    constexpr std::string_view opening = "<size=";
+    constexpr std::string_view closing = "</size>";
+    constexpr int largest = 200;
+    std::vector<platform::TextRun> runs{{"", size}};
+    while (!text.empty()) {
+        if (text.starts_with(closing)) {
+            runs.push_back({"", size});
+            text.remove_prefix(closing.size());
+            continue;
+        }
+        if (text.starts_with(opening)) {
+            int tagged = 0;
+            const char* last = text.data() + text.size();
+            const char* end = std::from_chars(text.data() + opening.size(), last, tagged).ptr;
+            if (tagged > 0 && tagged <= largest && end != last && *end == '>') {
+                runs.push_back({"", float(tagged) * tagScale});
+                text = {end + 1, last};
+                continue;
+            }
+        }
+        runs.back().text += text.front();
+        text.remove_prefix(1);
+    }
+    return runs;
+}
+
+LineAlign lineAlign(float x) {
+    if (x == 0) return LineAlign::left;
+    return x == 1 ? LineAlign::right : LineAlign::center;
+}
+
+}  // namespace
+
+TextLocale& textLocale() {
+    return app().state<TextLocale>();
+}
+
+Vec2 Text::preferredSize() {
+    typeset();
+    return metrics_.size;
+}
+
+bool Text::isLegible() {
+    typeset();
+    return fitsRoom() && metrics_.missingGlyphs == 0;
+}
+
+platform::Paragraph Text::describe(Vec2 room) const {
+    return {splitAtSizeTags(text, float(fontSize), sizeTagScale),
+            font.empty() ? textLocale().font : font,
+            textLocale().language,
+            wraps ? room.x : 0,
+            lineAlign(alignment.x),
+            color.withAlpha(1),
+            outlineColor,
+            outlineWidth};
+}
+
+void Text::typeset() {
+    const Vec2 room = object().rect().size();
+    auto paragraph = describe(room);
+    if (paragraph == asked_ && room == room_) return;
+    asked_ = fitted_ = std::move(paragraph);
+    room_ = room;
+    texture_.reset();
+
+    auto& typesetter = app().service<platform::Typesetter>();
+    metrics_ = typesetter.measure(fitted_);
+    for (int size = fontSize; !fitsRoom() && size > minFontSize;) {
+        size = std::max(minFontSize, size - 2);
+        for (std::size_t i = 0; i < fitted_.runs.size(); ++i) {
+            fitted_.runs[i].size = asked_.runs[i].size * float(size) / float(fontSize);
+        }
+        metrics_ = typesetter.measure(fitted_);
+    }
+}
+
+bool Text::fitsRoom() const {
+    return !staysInside || text.empty() ||
+           (metrics_.size.x <= room_.x + 1 && metrics_.size.y <= room_.y + 1);
+}
+
+void Text::paint(Painter& painter, const Rect& rect) {
+    if (text.empty() || (staysInside && !painter.isVisible(rect))) return;
+    typeset();
+    const float scale = painter.display().pixelScale();
+    if (!texture_ || scale != textureScale_) {
+        const auto bitmap = app().service<platform::Typesetter>().render(fitted_, scale);
+        texture_ = painter.display().createTexture(bitmap);
+        textureSize_ = Vec2{float(bitmap.width), float(bitmap.height)} / scale;
+        textureScale_ = scale;
+    }
+
+    const Vec2 center = rect.at(alignment) + metrics_.size * (anchor::center - alignment);
+    Vec2 corner = center - textureSize_ / 2;
+    // Glyphs are sharp only on whole pixels.
+    const Transform& toScreen = painter.state.transform;
+    if (toScreen.xAxis == Vec2{1, 0} && toScreen.yAxis == Vec2{0, 1}) {
+        const Vec2 pixel = toScreen(corner) * scale;
+        corner += (Vec2{std::round(pixel.x), std::round(pixel.y)} - pixel) / scale;
+    }
+    painter.draw(texture_.get(), {corner, corner + textureSize_}, Color().withAlpha(color.a));
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "engine/Application.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "platform/desktop/DesktopHost.h"
+#include "scenes/Install.h"
+
+namespace {
+
+using namespace platform;
+using namespace platform::desktop;
+
+void play(DesktopHost& host, const std::string& firstScene) {
+    engine::Application game(host.services());
+    poyorin::installGame();
+    game.scenes().load(firstScene);
+
+    while (!host.isClosing() && !game.isQuitting()) {
+        const auto events = host.pollEvents();
+        game.setPaused(host.isInBackground());
+        if (game.isPaused()) continue;
+        for (const InputEvent& event : events) engine::input().post(event);
+        game.step(host.awaitFrame(game.targetFrameRate));
+        game.draw();
+    }
+    game.setPaused(true);
+}
+
+void playOrHandOver(const DesktopOptions& options, const std::string& firstScene) {
+    const std::string folder = dataFolderFor(options);
+    const DataFolderLock lock(folder);
+    if (lock.isHeld()) {
+        DesktopHost host(options, lock);
+        play(host, firstScene);
+    } else if (lock.handOver(options.link)) {
+        logInfo("Poyorin is already running on {}", folder);
+    } else {
+        throw FatalError(fmt::format("The game running on {} did not take the link", folder));
+    }
+}
+
+int run(int argc, char** argv) {
+    DesktopOptions options;
+    std::string scene = poyorin::firstSceneName();
+    std::string platformName = "desktop";
+    const std::map<std::string, Platform> platforms{
+        {"desktop", Platform::desktop}, {"android", Platform::android}, {"ios", Platform::ios}};
+
+    CLI::App commandLine("Poyorin, a cosy idle game.", "poyorin");
+    commandLine.set_version_flag("--version", POYORIN_VERSION);
+    commandLine.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept");
+    commandLine.add_option("--scene", scene, "The scene to start in");
+    commandLine
+        .add_option("--platform", platformName, "The platform that the game takes itself to be on")
+        ->check(CLI::IsMember(platforms));
+    commandLine.add_option("--servers", options.servers, "The base address of the maker's servers");
+    commandLine.add_flag("--offline", options.offline, "Behave as if there were no network");
+    commandLine.add_option("link", options.link, "A link to hand to the game");
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return commandLine.exit(request);
+    }
+
+    options.platform = platforms.at(platformName);
+    playOrHandOver(options, scene);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "poyorin: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

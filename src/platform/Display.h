@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Services.h"
+
+namespace platform {
+
+/// Rows from the top, four bytes a pixel: red, green, blue and straight alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    Bitmap() = default;
+    Bitmap(int columns, int rows)
+        : width(columns), height(rows), pixels(std::size_t(columns) * std::size_t(rows) * 4) {}
+
+    std::uint8_t* at(int x, int y) { return &pixels[offset(x, y)]; }
+    const std::uint8_t* at(int x, int y) const { return &pixels[offset(x, y)]; }
+
+private:
+    std::size_t offset(int x, int y) const {
+        return (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+    }
+};
+
+/// Any thread may call these.
+class PngCodec : public Service {
+public:
+    /// Nothing when the bytes are no PNG or claim an absurd size.
+    virtual std::optional<Bitmap> decode(std::string_view png) const = 0;
+    virtual std::string encode(const Bitmap& bitmap) const = 0;
+};
+
+/// A bitmap that the display can draw.
+class Texture {
+public:
+    virtual ~Texture() = default;
+};
+
+struct Vertex {
+    Vec2 position;  ///< On the screen.
+    Vec2 uv;        ///< In the texture, from (0, 0) at its top left to (1, 1).
+};
+
+class Display : public Service {
+public:
+    /// False for a display that nobody looks at, so that no work is done ahead for it.
+    virtual bool showsPictures() const { return true; }
+    /// Real pixels for each unit of the screen.
+    virtual float pixelScale() const = 0;
+    virtual std::unique_ptr<Texture> createTexture(const Bitmap& bitmap) = 0;
+
+    virtual void beginFrame(Color background) = 0;
+    virtual void setClip(const Rect& clip) = 0;
+    /// Four corners a quad, in order around it. Without a texture the quads are filled.
+    virtual void drawQuads(const Texture* texture, std::span<const Vertex> corners, Color tint) = 0;
+    /// What has been drawn since `beginFrame`.
+    virtual Bitmap capture() = 0;
+    virtual void present() = 0;
+};
+
+}  // namespace platform

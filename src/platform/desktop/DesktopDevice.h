@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Device.h"
+
+struct SDL_Window;
+
+namespace platform::desktop {
+
+/// What the command line can change about the device.
+struct DesktopOptions {
+    /// Empty for the user's usual place.
+    std::string dataFolder;
+    Platform platform = Platform::desktop;
+    std::string servers;
+    bool offline = false;
+    /// A link that the game was started with.
+    std::string link;
+};
+
+/// The folder named in the options, or else the game's folder in the user's data home.
+std::string dataFolderFor(const DesktopOptions& options);
+/// Beside the program in a build, under `share` once installed.
+std::string findAssetFolder();
+
+class DesktopDevice : public Device {
+public:
+    DesktopDevice(const DesktopOptions& options, SDL_Window* window);
+
+    const DeviceFacts& facts() const override { return facts_; }
+    bool isNetworkReachable() const override;
+    void moveToBackground() override;
+    void copyToClipboard(const std::string& text) override;
+
+private:
+    DeviceFacts facts_;
+    bool offline_;
+    SDL_Window* window_;
+};
+
+}  // namespace platform::desktop

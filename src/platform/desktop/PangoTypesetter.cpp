@@ -1,0 +1,168 @@
+#include "platform/desktop/PangoTypesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include <cstring>
+
+#include "platform/desktop/Owned.h"
+
+namespace platform::desktop {
+namespace {
+
+using Layout = Owned<PangoLayout, g_object_unref>;
+
+constexpr std::string_view builtInFont = "Arial.ttf";
+
+/// Pango would break Korean between any two syllables; words read better whole.
+std::string keepKoreanWordsWhole(const char* text) {
+    const auto isHangul = [](gunichar c) { return c >= 0xac00 && c <= 0xd7a3; };
+    std::string joined;
+    gunichar previous = ' ';
+    for (const char* at = text; *at != '\0'; at = g_utf8_next_char(at)) {
+        const gunichar current = g_utf8_get_char(at);
+        if (isHangul(current) && !g_unichar_isspace(previous)) joined += "\u2060";
+        joined.append(at, std::size_t(g_utf8_next_char(at) - at));
+        previous = current;
+    }
+    return joined;
+}
+
+Vec2 sizeOf(const PangoRectangle& rectangle) {
+    return Vec2{float(rectangle.width), float(rectangle.height)} / PANGO_SCALE;
+}
+
+void setColor(cairo_t* cairo, Color color) {
+    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+}
+
+/// Cairo's pixels are premultiplied. Clear ones take the colour of the glyphs' edge, so that
+/// filtering adds no fringe.
+Bitmap toStraightAlpha(cairo_surface_t* surface, Color edge) {
+    cairo_surface_flush(surface);
+    Bitmap bitmap(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const std::uint8_t clear[] = {std::uint8_t(edge.r * 255), std::uint8_t(edge.g * 255),
+                                  std::uint8_t(edge.b * 255), 0};
+    for (std::size_t at = 0; at < bitmap.pixels.size(); at += 4) {
+        std::uint32_t argb = 0;
+        std::memcpy(&argb, data + at, 4);
+        const std::uint32_t alpha = argb >> 24;
+        std::uint8_t* pixel = &bitmap.pixels[at];
+        std::memcpy(pixel, clear, 4);
+        if (alpha == 0) continue;
+        for (int c = 0; c < 3; ++c) {
+            pixel[c] = std::uint8_t(((argb >> (16 - 8 * c)) & 0xff) * 255 / alpha);
+        }
+        pixel[3] = std::uint8_t(alpha);
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+struct PangoTypesetter::Context {
+    Owned<PangoContext, g_object_unref> pango{
+        pango_font_map_create_context(pango_cairo_font_map_get_default())};
+
+    // Without hinting a text measures the same at every size of the window.
+    Context() {
+        const Owned<cairo_font_options_t, cairo_font_options_destroy> options(
+            cairo_font_options_create());
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(pango.get(), options.get());
+        pango_context_set_round_glyph_positions(pango.get(), FALSE);
+    }
+
+    Layout layOut(const Paragraph& paragraph) const {
+        constexpr double lineHeight = 1.3;
+        constexpr PangoAlignment alignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER,
+                                                 PANGO_ALIGN_RIGHT};
+        pango_context_set_language(pango.get(),
+                                   pango_language_from_string(paragraph.language.c_str()));
+        Layout layout(pango_layout_new(pango.get()));
+        const Owned<PangoFontDescription, pango_font_description_free> font(
+            pango_font_description_from_string(
+                paragraph.font == builtInFont ? "Sans" : paragraph.font.c_str()));
+        pango_font_description_set_absolute_size(font.get(), paragraph.runs[0].size * PANGO_SCALE);
+        pango_layout_set_font_description(layout.get(), font.get());
+
+        // Sizes go in as attributes, so no text is ever read as markup. Every language gets the
+        // same line height, whatever its font claims.
+        std::string text;
+        const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+        pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+        for (const TextRun& run : paragraph.runs) {
+            const Owned<gchar, g_free> valid(g_utf8_make_valid(run.text.c_str(), -1));
+            const auto start = guint(text.size());
+            text += keepKoreanWordsWhole(valid.get());
+            const int size = int(run.size * PANGO_SCALE);
+            for (PangoAttribute* attribute :
+                 {pango_attr_size_new_absolute(size),
+                  pango_attr_line_height_new_absolute(int(size * lineHeight))}) {
+                attribute->start_index = start;
+                attribute->end_index = guint(text.size());
+                pango_attr_list_insert(attributes.get(), attribute);
+            }
+        }
+        pango_layout_set_text(layout.get(), text.c_str(), -1);
+        pango_layout_set_attributes(layout.get(), attributes.get());
+        pango_layout_set_alignment(layout.get(), alignments[int(paragraph.align)]);
+        pango_layout_set_auto_dir(layout.get(), FALSE);
+        if (paragraph.wrapWidth > 0) {
+            pango_layout_set_width(layout.get(), int(paragraph.wrapWidth * PANGO_SCALE));
+        }
+        return layout;
+    }
+};
+
+PangoTypesetter::PangoTypesetter() = default;
+PangoTypesetter::~PangoTypesetter() = default;
+
+PangoTypesetter::Context& PangoTypesetter::context() {
+    if (!context_) context_ = std::make_unique<Context>();
+    return *context_;
+}
+
+ParagraphMetrics PangoTypesetter::measure(const Paragraph& paragraph) {
+    const Layout layout = context().layOut(paragraph);
+    PangoRectangle box;
+    pango_layout_get_extents(layout.get(), nullptr, &box);
+    return {sizeOf(box), pango_layout_get_unknown_glyphs_count(layout.get())};
+}
+
+Bitmap PangoTypesetter::render(const Paragraph& paragraph, float pixelScale) {
+    constexpr float longestSide = 8192;
+    const Layout layout = context().layOut(paragraph);
+    PangoRectangle box;
+    pango_layout_get_extents(layout.get(), nullptr, &box);
+    const float margin = paragraph.outlineWidth + paragraph.runs[0].size / 4;
+    const Vec2 wanted = (sizeOf(box) + Vec2{margin, margin} * 2) * pixelScale;
+    const Vec2 pixels{std::min(std::ceil(wanted.x), longestSide),
+                      std::min(std::ceil(wanted.y), longestSide)};
+
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(pixels.x), int(pixels.y)));
+    const Owned<cairo_t, cairo_destroy> owner(cairo_create(surface.get()));
+    cairo_t* cairo = owner.get();
+    cairo_scale(cairo, pixelScale, pixelScale);
+    const Vec2 corner =
+        (pixels / pixelScale - sizeOf(box)) / 2 - Vec2{float(box.x), float(box.y)} / PANGO_SCALE;
+    cairo_translate(cairo, corner.x, corner.y);
+
+    const bool hasOutline = paragraph.outlineWidth > 0;
+    if (hasOutline) {
+        pango_cairo_layout_path(cairo, layout.get());
+        setColor(cairo, paragraph.outlineColor);
+        cairo_set_line_width(cairo, 2 * paragraph.outlineWidth);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_tolerance(cairo, 0.3);
+        cairo_stroke(cairo);
+    }
+    setColor(cairo, paragraph.color);
+    pango_cairo_show_layout(cairo, layout.get());
+    return toStraightAlpha(surface.get(), hasOutline ? paragraph.outlineColor : paragraph.color);
+}
+
+}  // namespace platform::desktop

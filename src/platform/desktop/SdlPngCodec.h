@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Display.h"
+
+namespace platform::desktop {
+
+class SdlPngCodec : public PngCodec {
+public:
+    SdlPngCodec();
+
+    std::optional<Bitmap> decode(std::string_view png) const override;
+    std::string encode(const Bitmap& bitmap) const override;
+};
+
+}  // namespace platform::desktop

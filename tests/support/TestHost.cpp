@@ -1,0 +1,147 @@
+#include "support/TestHost.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/PangoTypesetter.h"
+#include "platform/desktop/SdlDisplay.h"
+#include "platform/desktop/SdlPngCodec.h"
+
+namespace support {
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+class NullDisplay : public Display {
+public:
+    bool showsPictures() const override { return false; }
+    float pixelScale() const override { return 1; }
+    std::unique_ptr<Texture> createTexture(const Bitmap& /*bitmap*/) override {
+        return std::make_unique<Texture>();
+    }
+    void beginFrame(Color /*background*/) override {}
+    void setClip(const Rect& /*clip*/) override {}
+    void drawQuads(const Texture* /*texture*/, std::span<const Vertex> /*corners*/,
+                   Color /*tint*/) override {}
+    Bitmap capture() override { return {int(screenSize.x), int(screenSize.y)}; }
+    void present() override {}
+};
+
+struct NamedSound : Sound {
+    std::string name;
+};
+
+struct SilentVoice : Voice {
+    void setVolume(float /*volume*/) override {}
+};
+
+auto containing(std::string_view text) {
+    return [text](const std::string& line) { return line.find(text) != std::string::npos; };
+}
+
+}  // namespace
+
+void VirtualClock::advance(double seconds) {
+    wallSeconds_ += seconds;
+    steadySeconds_ += seconds;
+}
+
+int RecordingAudio::timesPlayed(const std::string& name) const {
+    return int(std::ranges::count(played, name));
+}
+
+std::shared_ptr<Sound> RecordingAudio::load(const std::string& file) {
+    auto sound = std::make_shared<NamedSound>();
+    sound->name = fs::path(file).stem();
+    return sound;
+}
+
+std::unique_ptr<Voice> RecordingAudio::play(std::shared_ptr<Sound> sound, bool /*loop*/,
+                                            float /*volume*/) {
+    played.push_back(static_cast<const NamedSound&>(*sound).name);
+    return std::make_unique<SilentVoice>();
+}
+
+void FlakyFiles::write(const std::string& path, std::string_view bytes) {
+    if (!fails(path)) return DiskFiles::write(path, bytes);
+    DiskFiles::write(path, bytes.substr(0, bytes.size() / 2));
+    throw FileError("cannot write " + path + ": No space left on device");
+}
+
+void FlakyFiles::rename(const std::string& from, const std::string& to) {
+    if (fails(from)) throw FileError("cannot rename " + from + ": Input/output error");
+    DiskFiles::rename(from, to);
+}
+
+void FlakyFiles::remove(const std::string& path) {
+    if (fails(path)) throw FileError("cannot remove " + path + ": Input/output error");
+    DiskFiles::remove(path);
+}
+
+RecordedLog::RecordedLog(bool echoes) {
+    setLogSink([this, echoes](LogLevel level, const std::string& line) {
+        constexpr const char* levels[] = {"info", "warning", "error"};
+        if (echoes) fmt::print(stderr, "{}: {}\n", levels[int(level)], line);
+        const std::lock_guard lock(mutex_);
+        lines_.push_back(line);
+        if (level == LogLevel::error) errors_.push_back(line);
+    });
+}
+
+RecordedLog::~RecordedLog() {
+    setLogSink({});
+}
+
+std::vector<std::string> RecordedLog::linesWith(std::string_view text) const {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> found;
+    std::ranges::copy_if(lines_, std::back_inserter(found), containing(text));
+    return found;
+}
+
+std::vector<std::string> RecordedLog::errors() const {
+    const std::lock_guard lock(mutex_);
+    return errors_;
+}
+
+int RecordedLog::takeErrors(std::string_view text) {
+    const std::lock_guard lock(mutex_);
+    return int(std::erase_if(errors_, containing(text)));
+}
+
+TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "poyorin-XXXXXX") {
+    if (!mkdtemp(path_.data())) throw FileError("cannot create " + path_);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+TestHost::TestHost(bool echoesLog)
+    : log(echoesLog || std::getenv("POYORIN_LOG") != nullptr),
+      clock(services.provide<Clock, VirtualClock>()),
+      device(services.provide<Device, TestDevice>()),
+      files(services.provide<Files, FlakyFiles>()),
+      links(services.provide<Links, RecordingLinks>()),
+      audio(services.provide<AudioOut, RecordingAudio>()) {
+    services.provide<Display, NullDisplay>();
+    services.provide<PngCodec, desktop::SdlPngCodec>();
+    services.provide<Typesetter, desktop::PangoTypesetter>();
+    device.details.operatingSystem = "Test OS 1.0";
+    device.details.randomSeed = 1;
+    useDataFolder(temporaryFolder.path());
+}
+
+void TestHost::enableDrawing() {
+    if (services.find<Display>()->showsPictures()) return;
+    services.provide<Display, desktop::SdlDisplay>(desktop::SdlDisplay::Mode::offscreen);
+}
+
+void TestHost::useDataFolder(const std::string& folder) {
+    device.details.useFolders(desktop::findAssetFolder(), folder);
+}
+
+}  // namespace support

@@ -1,0 +1,59 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "Script.h"
+
+namespace {
+
+using platform::Platform;
+
+int run(int argc, char** argv) {
+    const std::map<std::string, Platform> platforms{
+        {"desktop", Platform::desktop}, {"android", Platform::android}, {"ios", Platform::ios}};
+    playtest::Player player(true);
+    platform::DeviceFacts& facts = player.host.device.details;
+    std::string dataFolder;
+    std::string language = "English";
+    std::string platformName = "desktop";
+    std::string scene;
+    std::string scriptFile;
+
+    CLI::App commandLine("Plays the real game on a virtual clock, as a player would.", "playtest");
+    commandLine.require_subcommand(1)->fallthrough();
+    commandLine.add_option("--data-dir", dataFolder,
+                           "Where saves are kept (else nowhere for long)");
+    commandLine.add_option("--lang", language, "The system language")
+        ->check(CLI::IsMember(support::localesByLanguage()));
+    commandLine.add_option("--seed", facts.randomSeed, "The seed of the random numbers");
+    commandLine.add_option("--platform", platformName)->check(CLI::IsMember(platforms));
+    commandLine.add_option("--servers", facts.servers, "The base address of the maker's servers");
+    commandLine.add_option("--scene", scene, "The scene to start in");
+    CLI::App* script = commandLine.add_subcommand("run", "Follow a script");
+    script->add_option("script", scriptFile, "A file, or - for standard input")->required();
+    script->footer(playtest::scriptHelp());
+    CLI11_PARSE(commandLine, argc, argv);
+
+    if (!dataFolder.empty()) player.host.useDataFolder(dataFolder);
+    facts.locale = support::localesByLanguage().at(language);
+    facts.platform = platforms.at(platformName);
+
+    nlohmann::ordered_json report = nlohmann::ordered_json::object();
+    if (*script) playtest::runScript(player, scriptFile, scene, report);
+
+    const auto errors = player.host.log.errors();
+    report["errors"] = errors;
+    std::puts(report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "playtest: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,140 @@
+#include "engine/graphics/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/input/TapArea.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using Kind = platform::InputEvent::Kind;
+
+constexpr Vec2 middle = screenSize / 2;
+
+struct Tappable : Component, TapHandler {
+    int taps = 0;
+    void onTap() override { ++taps; }
+};
+
+class WidgetTest : public support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        newObject().add<Camera>();
+        canvas = makeCanvas(newObject("canvas"), 0).object();
+    }
+
+    Object& newButton(Object& parent, const std::string& name) {
+        Object& object = parent.addChild(name).sized(100, 100);
+        object.add<Button>().onClick.add(&object, [this, name] { clicked.push_back(name); });
+        return object;
+    }
+
+    Ref<Object> canvas;
+    std::vector<std::string> clicked;
+};
+
+TEST_F(WidgetTest, ATapGoesToTheTopmostWidgetAndOnlyThenToTheWorld) {
+    Object& plate = newObject();
+    plate.add<TapArea>(Vec2{1, 1});
+    const auto& world = plate.add<Tappable>();
+    Object& button = newButton(*canvas, "button");
+    Object& backdrop = canvas->addChild("backdrop").stretched();
+    backdrop.add<Fill>(Color{});
+
+    tapAt(middle);
+    EXPECT_TRUE(clicked.empty());
+    backdrop.setActive(false);
+    tapAt(middle);
+    EXPECT_EQ(clicked.size(), 1U);
+    EXPECT_EQ(world.taps, 0);
+    button.setActive(false);
+    tapAt(middle);
+    EXPECT_EQ(world.taps, 1);
+
+    send({Kind::down, middle});
+    backdrop.setActive(true);
+    send({Kind::up, middle});
+    EXPECT_EQ(world.taps, 1) << "a dialog opened between press and release";
+}
+
+TEST_F(WidgetTest, ADragIsNoTapAndClicksWithinOneFrameAllCount) {
+    newButton(*canvas, "button");
+    drag(middle, middle + Vec2{30, 0});
+    EXPECT_TRUE(clicked.empty());
+
+    for (const Kind kind : {Kind::down, Kind::up, Kind::down, Kind::up})
+        input().post({kind, middle});
+    step(4);
+    EXPECT_EQ(clicked.size(), 2U);
+}
+
+TEST_F(WidgetTest, AScrollViewClipsCoastsAndSpringsBack) {
+    auto& view = canvas->addChild("view").sized(100, 200).add<ScrollView>();
+    view.vertical = true;
+    view.content = view.object().addChild("content").docked(anchor::topLeft);
+    view.content->add<RowLayout>(0, RowLayout::Direction::down);
+    for (int row = 0; row < 10; ++row) newButton(*view.content, "row" + std::to_string(row));
+    step();
+    EXPECT_FALSE(tapPoint(shown("row2")));
+
+    drag(middle, middle + Vec2{0, 80}, true);
+    ASSERT_TRUE(waitUntil([&] { return view.isAtRest(); }));
+    EXPECT_GT(view.content->localPosition.y, 120);
+
+    drag(middle, middle - Vec2{0, 350}, true);
+    ASSERT_TRUE(waitUntil([&] { return view.isAtRest(); }));
+    EXPECT_EQ(view.normalizedPosition().y, 0);
+
+    tap("row9");
+    EXPECT_THAT(clicked, ::testing::ElementsAre("row9"));
+}
+
+TEST_F(WidgetTest, TheWheelIsAPinchAboutThePointer) {
+    send({Kind::wheel, {300, 200}, 0, 2});
+    const auto spread = [] { return input().touches().at(1).position.x - 300; };
+    const float before = spread();
+    step(3);
+    EXPECT_GT(spread(), before);
+    EXPECT_TRUE(waitUntil([] { return input().touches().empty(); }, 1));
+}
+
+TEST_F(WidgetTest, TextWrapsShrinksToFitAndReadsOnlySizeTags) {
+    auto& text = canvas->addChild("text").sized(400, 200).add<Text>("pancake", 30);
+    const Vec2 word = text.preferredSize();
+    text.text = "<size=60>pancake</size>";
+    EXPECT_NEAR(text.preferredSize().x, 2 * word.x, 2);
+    text.text = "<b>pancake</b>\xff";
+    EXPECT_GT(text.preferredSize().x, 1.5F * word.x);
+
+    text.text = "pancake pancake";
+    text.object().sized(word.x + 5, 200);
+    EXPECT_NEAR(text.preferredSize().y, 2 * word.y, 1);
+    text.object().sized(word.x + 5, 1.6F * word.y);
+    EXPECT_TRUE(text.isLegible());
+    text.object().sized(word.x, word.y / 2);
+    EXPECT_FALSE(text.isLegible());
+}
+
+TEST_F(WidgetTest, AnAnimatorKeepsParametersWhileHiddenAndCallsAtTheEnd) {
+    Object& bar = canvas->addChild("bar").hidden();
+    auto& animator = bar.add<Animator>();
+    int ends = 0;
+    animator.onBool("open", true).moveX(bar, {{0, 0}, {1, 100}});
+    animator.onTrigger("hop").moveY(bar, {{0, 0}, {1, 10}}).atEnd([&] { ++ends; });
+
+    animator.setBool("open", true);
+    animator.setTrigger("hop");
+    bar.setActive(true);
+    EXPECT_EQ(bar.localPosition, (Vec2{100, 0}));
+    wait(3);
+    EXPECT_EQ(bar.localPosition, (Vec2{100, 10}));
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the real game in a real window. Usage: xvfb-run window_test.sh GAME
+set -euo pipefail
+game=$1
+data=$(mktemp -d)
+trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
+export SDL_AUDIODRIVER=none SDL_VIDEODRIVER=x11 LANGUAGE=en
+
+fail() {
+    echo "$1" >&2
+    cat "$data/log" >&2
+    exit 1
+}
+
+"$game" --data-dir "$data" --offline --scene fieldSean 2>"$data/log" &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Poyorin$') || fail "No window opened."
+
+# The first comic is open; skipping it is reported to the analytics log.
+for _ in $(seq 200); do
+    grep -q firstStorySkip "$data/log" && break
+    xdotool mousemove --window "$window" SKIPX SKIPY click --delay 200 --repeat 2 1
+done
+grep -q firstStorySkip "$data/log" || fail "The click did not reach the skip button."
+
+"$game" --data-dir "$data" 2>&1 | grep -q "already running" || fail "A second game started."
+
+[[ ! -e $data/files/saveData_messagePack_gameData.bytes ]] || rm "$data"/files/saveData_*
+kill -TERM "$pid"
+wait "$pid" || fail "The game ended with $?."
+[[ -s $data/files/saveData_messagePack_gameData.bytes ]] || fail "The game did not pause and save."
+! grep -q ' error: ' "$data/log" || fail "The game logged an error."

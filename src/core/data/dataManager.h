@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Game.h"
+#include "core/data/tables.h"
+#include "core/save/saveData.h"
+
+namespace poyorin {
+
+class SaveStore;
+
+/// Keeps the tables and the two save records. Everybody changes the records in place; only this
+/// writes them. It is created before the rest of its scene, which reads them at once.
+class dataManager : public Component {
+public:
+    static inline Ref<dataManager> instance;
+
+    /// The tables with texts are replaced when the language changes: keep no row for long.
+    std::shared_ptr<const status_item> itemState;
+    std::shared_ptr<const status_itemFor2> itemStateFor2;
+    std::shared_ptr<const status_chara> charaState;
+    std::shared_ptr<const status_food> foodState;
+    std::shared_ptr<const poyorin_main> mainStory;
+    std::shared_ptr<const status_level> levelState;
+    std::shared_ptr<const chara_spriteData> charaSprite;
+    std::shared_ptr<const poyorin::defaultCharaPlaySprite> defaultCharaPlaySprite;
+    /// Japanese captions for the characters' comics, by comic number.
+    std::vector<std::string> shareCharaTxt;
+
+    /// Once loaded, every id, row and size in it is one that the tables have.
+    saveData saveObj;
+    systemData systemSaveObj;
+
+    /// The parent of the tutorial and of the celebration.
+    Ref<Object> completeObjWrap;
+
+    dataManager();
+    ~dataManager() override;
+
+    bool isFirstAcessApp() const { return isFirstAccess_; }
+    /// This is the first start after an update.
+    bool isNewVersion() const { return isNewVersion_; }
+
+    /// A write that fails is logged and leaves the last save whole.
+    void save();
+    void saveSystemData();
+    Routine saveAsync();
+    /// Deletes both saves; the records go back to their defaults.
+    void resetSaveData();
+
+    /// Counts progress towards a goal of this level: adds `count`, or sets the count to it.
+    void checkLevelUp(levelDataGoal type, int count, bool isAdd);
+    /// Grants a level's reward.
+    void comvertToContentsTypeAndAddItemData(levelDataGoal type, int contentID);
+    /// Unlocks something, or pays `contentID` coins. False when nothing is gained.
+    bool addItemData(contentsType newType, int contentID);
+
+    /// The asset folder of a kind of content.
+    static std::string resoucePath(contentsType kind);
+    /// These log what is missing and give nothing for it.
+    Template loadTemplate(contentsType kind, const std::string& name) const;
+    SpriteRef loadSprite(contentsType kind, const std::string& name) const;
+    std::vector<SpriteRef> loadSprites(contentsType kind,
+                                       const std::vector<std::string>& names) const;
+    std::vector<SpriteRef> loadSliceSprite(contentsType kind, const std::string& name) const;
+    template <class T>
+    std::shared_ptr<const T> loadDataAsset(contentsType kind, const std::string& name) const {
+        return assets().data<T>(resoucePath(kind) + "/" + name);
+    }
+    /// Frees the assets that nobody holds.
+    void unloadSprite() const;
+
+private:
+    struct Loaders;
+
+    void onCreate() override;
+    void onStart() override;
+    void onPause(bool paused) override;
+
+    void followLanguage();
+    void checkVersion();
+    Routine autoSave();
+
+    void completeLevel();
+    void setUpGoalsFrom(int firstRow, bool countsWhatIsOwned);
+    int startingCount(levelDataGoal goal);
+    Routine LoadCompleteObject();
+
+    std::unique_ptr<Loaders> loaders_;
+    std::unique_ptr<SaveStore> store_;
+    bool isFirstAccess_ = false;
+    bool isNewVersion_ = false;
+};
+
+}  // namespace poyorin

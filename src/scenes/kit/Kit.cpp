@@ -1,5 +1,7 @@
 #include "scenes/kit/Kit.h"
 
+#include "VornelliLangManager/components/langFontSettngLoader.h"
+#include "VornelliLangManager/components/langTxtLoader.h"
 #include "engine/assets/Assets.h"
 
 namespace poyorin::kit {
@@ -36,6 +38,12 @@ Text& outlined(Text& text) {
     text.color = white;
     text.outlineColor = cocoa;
     text.outlineWidth = std::clamp(float(text.fontSize) / 9, 2.5F, 5.0F);
+    return text;
+}
+
+Text& line(Text& text, int id) {
+    text.object().add<Vornelli::lang::langTxtLoader>(Vornelli::lang::langMeta{id});
+    text.object().add<Vornelli::lang::langFontSettngLoader>();
     return text;
 }
 

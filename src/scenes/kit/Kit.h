@@ -59,6 +59,8 @@ Image& box(Object& parent, std::string name, const std::string& sprite, Vec2 siz
 Text& label(Object& parent, std::string name, Vec2 size, int fontSize = 26);
 /// White with a cocoa outline, to stand on anything.
 Text& outlined(Text& text);
+/// Makes a text show the line of this id, in the current language and its font.
+Text& line(Text& text, int id);
 
 /// A button with an empty child label named "label".
 Button& button(Object& parent, std::string name, Tone tone, Vec2 size, int fontSize = 28);

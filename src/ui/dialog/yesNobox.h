@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "core/Game.h"
+
+namespace poyorin {
+
+/// The one dialog of the field scene: a message, a Yes button and perhaps a No button.
+/// Call `setText`, then `setEvent` when the answer matters, then `setActive(true)`.
+class yesNobox : public Component {
+public:
+    static inline Ref<yesNobox> instance;
+
+    Ref<Object> wrap;
+    Ref<Text> mainTxt;
+    Ref<Text> YbtnTxt;
+    Ref<Text> NbtnTxt;
+    Ref<Button> Ybtn;
+    Ref<Button> NBtn;
+
+    /// Also drops the callbacks. Without `noTxt` there is no No button.
+    void setText(const std::string& message, const std::string& yesTxt,
+                 const std::optional<std::string>& noTxt = std::nullopt);
+    /// Centres a short message and sets a longer one flush left.
+    void setText_autoCentering(const std::string& message, const std::string& yesTxt,
+                               const std::optional<std::string>& noTxt = std::nullopt);
+    /// Either may be empty. The dialog hides after the callback has run.
+    void setEvent(Action yesBtnCallBack, Action noBtnCallBack = nullptr);
+    void setActive(bool isShow);
+
+private:
+    void onCreate() override;
+    void bind(Button& button, Action callback);
+};
+
+}  // namespace poyorin

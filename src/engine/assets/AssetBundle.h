@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "platform/bundles/Bundle.h"
+
+namespace engine {
+
+/// The assets of a downloaded bundle. What was taken from it outlives it.
+class AssetBundle {
+public:
+    AssetBundle(std::string name, platform::BundleFiles files);
+
+    const std::string& name() const { return name_; }
+
+    /// NAME.png, at two pixels for each screen unit and centred, unless NAME.pivot.json gives the
+    /// pivot as [x, y] in fractions from the bottom left. Null when there is no such picture.
+    SpriteRef sprite(const std::string& name);
+
+    /// A `Sprite`, or the record in NAME.json. Null when it is missing; null and an error in the
+    /// log when it is malformed. A record is read by `from_json(const Json&, T&)` or, if it holds
+    /// sprites, by `from_json(const Json&, T&, AssetBundle&)`, which looks them up by name.
+    template <class T>
+    std::shared_ptr<const T> load(const std::string& name) {
+        if constexpr (std::is_same_v<T, Sprite>) {
+            return sprite(name);
+        } else {
+            auto record = std::make_shared<T>();
+            const bool isRead = readJson(name, [&](const Json& json) {
+                if constexpr (requires { from_json(json, *record, *this); }) {
+                    from_json(json, *record, *this);
+                } else {
+                    from_json(json, *record);
+                }
+            });
+            return isRead ? record : nullptr;
+        }
+    }
+
+private:
+    bool readJson(const std::string& name, const std::function<void(const Json&)>& read) const;
+
+    std::string name_;
+    platform::BundleFiles files_;
+    std::map<std::string, SpriteRef> sprites_;
+};
+
+}  // namespace engine

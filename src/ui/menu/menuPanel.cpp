@@ -1,0 +1,16 @@
+#include "ui/menu/menuPanel.h"
+
+#include "engine/widgets/Button.h"
+#include "ui/menu/animateMenuPanels.h"
+
+namespace poyorin {
+
+void menuPanel::onCreate() {
+    if (backBtn) backBtn->onClick.add(this, &menuPanel::close);
+}
+
+void menuPanel::close() {
+    animateMenuPanels->close(type);
+}
+
+}  // namespace poyorin

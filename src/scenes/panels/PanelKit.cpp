@@ -1,16 +1,12 @@
 #include "scenes/panels/PanelKit.h"
 
 #include "engine/assets/Assets.h"
+#include "scenes/panels/PanelLines.h"
 #include "ui/helpers/TouchReporters.h"
 #include "ui/menu/NewBadge.h"
 #include "ui/menu/animateMenuPanels.h"
 
 namespace poyorin::kit {
-namespace {
-
-constexpr int newLine = 300;
-
-}  // namespace
 
 Object& panelHolder(Object& scene, std::string name) {
     return scene.getBelow<animateMenuPanels>()->object().addChild(std::move(name)).stretched();
@@ -72,7 +68,7 @@ void newBadge(Object& badge) {
     Text& text = label(badge, "label", {60, 30}, 18);
     text.color = white;
     text.wraps = false;
-    line(text, newLine);
+    line(text, panelLine::isNew);
     popsIn(badge);
 }
 

@@ -1,7 +1,6 @@
 #include "ui/hud/hasMoney.h"
 
-#include <limits>
-
+#include "core/util/Saturating.h"
 #include "engine/graphics/Animator.h"
 #include "engine/widgets/Text.h"
 
@@ -11,20 +10,16 @@ namespace {
 constexpr int coinsPerStep = 3;
 constexpr double countAnimWaitTime = 0.01;
 
-int cappedSum(int a, int b) {
-    using Limits = std::numeric_limits<int>;
-    return int(std::clamp<std::int64_t>(std::int64_t(a) + b, Limits::min(), Limits::max()));
-}
-
 }  // namespace
 
 void hasMoney::loadMoney(int amount) {
-    showMoney = tempMoney = cappedSum(showMoney, amount);
+    addSaturating(showMoney, amount);
+    tempMoney = showMoney;
     moneyUI->text = withThousands(showMoney);
 }
 
 void hasMoney::ShowMoney(int amount) {
-    showMoney = cappedSum(showMoney, amount);
+    addSaturating(showMoney, amount);
     anim->setTrigger("money_txt");
     if (!isLoop) run(countUp());
 }
@@ -37,7 +32,7 @@ void hasMoney::loadMoneyAndAnim(int amount) {
 Routine hasMoney::countUp() {
     isLoop = true;
     while (tempMoney < showMoney) {
-        tempMoney = cappedSum(tempMoney, coinsPerStep);
+        addSaturating(tempMoney, coinsPerStep);
         moneyUI->text = withThousands(tempMoney);
         co_await seconds(countAnimWaitTime);
     }

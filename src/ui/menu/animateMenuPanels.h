@@ -9,7 +9,7 @@ namespace poyorin {
 /// Keeps at most one menu panel open, over a dark backdrop, and paces the interstitial ads.
 class animateMenuPanels : public Component, public IAndroidBackBtn {
 public:
-    Ref<Image> blackBg;
+    Ref<Graphic> blackBg;
     Ref<Object> store;
     Ref<Object> charaPanel;
     Ref<Object> storyPanel;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace poyorin {
+
+/// The canvas "hud" with the menu bar and the coin counter, and the panel switcher's canvas.
+void buildHud(Object& scene);
+
+}  // namespace poyorin

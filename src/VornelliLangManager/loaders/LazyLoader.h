@@ -9,7 +9,7 @@ namespace Vornelli::lang {
 class LazyLoader : public Entity {
 public:
     /// Sets the one refresh callback. It runs now and after every switch.
-    void OnChangeLanguage(Action refresh);
+    void OnChangeLanguage(Action callback);
     /// Stops following the language.
     void Dispose();
 

@@ -7,6 +7,10 @@
 #include "core/sound/audioClips.h"
 #include "engine/audio/AudioSource.h"
 
+namespace Vornelli::Mediation {
+class IAdClient;
+}
+
 namespace poyorin {
 
 /// The sound sets. Clips of `SE` and `BGM` give up their audio data after playing.
@@ -83,10 +87,11 @@ private:
     std::string currentBgm;
     std::string nowPlayBgm2;
     std::deque<AudioClipRef> seQueue;
-    bool isLoopSeCorutine = false;
+    Routine seRoutine_;
     Routine bgm2End_;
     Routine ambientRelease_;
 
+    std::vector<Ref<Vornelli::Mediation::IAdClient>> adClients_;
     bool stopAllSoundForAdmob = false;
     bool startAllSoundForAdmob = false;
     bool isMutedForAd_ = false;

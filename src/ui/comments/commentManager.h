@@ -51,6 +51,7 @@ private:
     void newIconEvent(contentsType type, int idx, bool isShow);
     void talkAboutLastStory();
     void hintLater(contentsType type, int idx);
+    void announce(const std::string& name, int generalId);
     void congratulate(int times);
 
     /// Picks from the group of that id, or from the whole sheet for -1.
@@ -59,8 +60,8 @@ private:
     void showComment_maltiple(commentSheetName_maltiple sheet, int id);
     /// A row of the general sheet, to be joined with a name or a number.
     Row generalRow(int id) const;
-    /// Says `txt` in the colour and with the icon of `row`.
-    void showAs(const Row& row, const std::string& txt);
+    /// Says `lead` and the row's text as one comment.
+    void show(const Row& row, const std::string& lead = "");
     SpriteRef icon(int index) const;
 
     Vornelli::lang::langResoucesLoader<poyorin::comment> commentLoader{"comment"};

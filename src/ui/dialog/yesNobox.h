@@ -25,13 +25,15 @@ public:
     /// Centres a short message and sets a longer one flush left.
     void setText_autoCentering(const std::string& message, const std::string& yesTxt,
                                const std::optional<std::string>& noTxt = std::nullopt);
-    /// Either may be empty. The dialog hides after the callback has run.
+    /// Either may be empty. The dialog hides after the callback, unless that has shown it anew.
     void setEvent(Action yesBtnCallBack, Action noBtnCallBack = nullptr);
     void setActive(bool isShow);
 
 private:
     void onCreate() override;
     void bind(Button& button, Action callback);
+
+    int timesShown_ = 0;
 };
 
 }  // namespace poyorin

@@ -7,7 +7,7 @@
 #include "core/sound/audioClips.h"
 #include "engine/audio/AudioSource.h"
 
-namespace Vornelli::Mediation {
+namespace Vornelli::Mediation::Common {
 class IAdClient;
 }
 
@@ -91,7 +91,7 @@ private:
     Routine bgm2End_;
     Routine ambientRelease_;
 
-    std::vector<Ref<Vornelli::Mediation::IAdClient>> adClients_;
+    std::vector<Ref<Vornelli::Mediation::Common::IAdClient>> adClients_;
     bool stopAllSoundForAdmob = false;
     bool startAllSoundForAdmob = false;
     bool isMutedForAd_ = false;

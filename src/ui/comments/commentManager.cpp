@@ -231,7 +231,7 @@ void commentManager::onPause(bool paused) {
 void commentManager::openApp() {
     if (gameManager::instance->closeToOpenSeconds < shortestAbsence) return;
     int& visits = dataManager::instance->saveObj.openCloseApp;
-    visits = addSaturating(visits, 1);
+    addSaturating(visits, 1);
     if (isInTutorial()) return;
 
     const bool isJubilee = visits % visitsPerJubilee == 0;

@@ -12,7 +12,7 @@ namespace poyorin {
 namespace {
 
 using enum soundManger_clipState;
-using Vornelli::Mediation::Common::IAdClient;
+using Vornelli::Mediation::IAdClient;
 using Vornelli::Mediation::VornelliMediation;
 
 constexpr const char* bgmPrfx = "bgmDirection";

@@ -3,13 +3,10 @@
 #include <array>
 #include <deque>
 
+#include "VornelliMediationCore/Clients.h"
 #include "core/Game.h"
 #include "core/sound/audioClips.h"
 #include "engine/audio/AudioSource.h"
-
-namespace Vornelli::Mediation::Common {
-class IAdClient;
-}
 
 namespace poyorin {
 
@@ -91,7 +88,7 @@ private:
     Routine bgm2End_;
     Routine ambientRelease_;
 
-    std::vector<Ref<Vornelli::Mediation::Common::IAdClient>> adClients_;
+    std::vector<Ref<Vornelli::Mediation::IAdClient>> adClients_;
     bool stopAllSoundForAdmob = false;
     bool startAllSoundForAdmob = false;
     bool isMutedForAd_ = false;

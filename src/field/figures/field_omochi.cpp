@@ -20,7 +20,7 @@ bool wasAwayLongEnough() {
 void field_omochi::show(bool isOmochiAndChikuwa, bool isShowChikuwa) {
     if (isOmochiAndChikuwa) return startAnime(sleepSetting);
     if (isShowChikuwa) return startAnime(isShowChikuwaAfterSetting);
-    const std::string room = dataManager::instance->saveObj.roomSpriteName.value_or("");
+    const std::string& room = dataManager::instance->saveObj.roomSpriteName;
     startAnime(animSetting.at(animSetting.size() - (room.empty() || room == "room1" ? 2 : 1)));
 }
 

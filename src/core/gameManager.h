@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VornelliLangManager/SystemLanguage.h"
 #include "core/Game.h"
 #include "core/data/downloads.h"
 #include "core/enums.h"
@@ -124,7 +125,9 @@ public:
     /// Starts a flyer, in place of the one that runs.
     void addCharaCountDown(flyerType type, int maxCount);
 
+    /// It keeps the default text of the language in which it is first used.
     shareManager& shareManger();
+    std::string GetDefaultShareTxt(Vornelli::lang::SystemLanguage language) const;
     /// Shares the game or opens its review page; `callBack` may be empty, and runs on success.
     void socialShareChoser(Action callBack);
     void hyoukaChoser(Action callBack);
@@ -134,6 +137,8 @@ public:
     /// Shows the side button when that offer is still open.
     void shareSpecialBtn();
     void hyoukaSpecialPopUpBtn();
+    /// Shows whichever offer is still open, in the current language.
+    void refreshShareEventBtn();
     void hideAllShareBtn();
     void uCanWatchSecondStoryBtn_neverShow();
 
@@ -151,6 +156,12 @@ private:
     void showPresent();
     void showBunney();
     Routine downloadShareSettings();
+
+    void setUpAndShowShareEventBtn(Action action, const std::string& text);
+    /// `onShared` and `completion` run only on success.
+    void shareGame(Action onShared);
+    void hyoukaAppSetAndShow(Action completion);
+    void payPromotion(bool& isPaid, const std::string& thanks);
 
     Routine flayerTimeCorutine;
     Routine addCharaCorutine;

@@ -40,13 +40,12 @@ private:
     using Spots = std::vector<Ref<field_itemPosition>>;
 
     void onCreate() override;
-    void onStart() override;
 
     Spots spotsOfSize(int fieldSize) const;
     Spots openSpots() const;
     /// In the order in which the toys were placed.
     Spots spotsWithToys() const;
-    Routine payPlays(int count);
+    void putAwayUnplacedToys();
 
     int itemID_ = -1;
     /// Spots for each size of the field.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "core/save/SaveError.h"
+#include "core/save/SaveFile.h"
+
+namespace poyorin {
+
+template <class Record>
+struct Loaded {
+    /// The defaults when there was nothing to read.
+    Record record;
+    SaveDamage damage = SaveDamage::none;
+};
+
+/// What the two back-ends share: a folder of save files, written one at a time.
+/// A write that fails throws `FileError` or `SaveError`.
+class SaveBackEnd {
+public:
+    SaveBackEnd(platform::Files& files, const platform::Clock& clock, const std::string& folder)
+        : files_(files), clock_(clock), SavePath(folder + "/") {}
+
+    std::string createPass(std::string_view name) const;
+    SaveFile& file(std::string_view name);
+
+protected:
+    /// Does nothing while another write is under way.
+    void write(std::string_view name, std::string_view bytes);
+
+    template <class Record, class Decode>
+    Loaded<Record> read(std::string_view name, Decode decode) {
+        Loaded<Record> loaded;
+        loaded.damage = file(name).read([&](std::string_view bytes) {
+            std::optional<Record> record = decode(bytes);
+            if (!record) throw SaveError("the file holds no record");
+            loaded.record = std::move(*record);
+        });
+        return loaded;
+    }
+
+private:
+    platform::Files& files_;
+    const platform::Clock& clock_;
+    std::string SavePath;
+    bool IsStartSave = false;
+    std::map<std::string, SaveFile> filesByPath_;
+};
+
+}  // namespace poyorin

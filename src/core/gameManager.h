@@ -156,6 +156,7 @@ private:
     void showPresent();
     void showBunney();
     Routine downloadShareSettings();
+    void endFlyer();
 
     void setUpAndShowShareEventBtn(Action action, const std::string& text);
     /// `onShared` and `completion` run only on success.
@@ -166,6 +167,8 @@ private:
     Routine flayerTimeCorutine;
     Routine addCharaCorutine;
     flyerType runningFlyer_ = flyerType::free;
+    /// The flyer has had its time, though its count-down may have steps left.
+    bool hasFlyerRunOut_ = false;
     Ref<shareManager> shareMangerInstance;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/Game.h"
 #include "core/data/tables.h"
@@ -34,6 +35,9 @@ public:
 
     /// The parent of the tutorial and of the celebration.
     Ref<Object> completeObjWrap;
+    int toySpotCount = 0;
+    /// Plays from this record and leaves the player's saves alone, for developer scenes.
+    std::optional<saveData> sandbox;
 
     dataManager();
     ~dataManager() override;
@@ -75,16 +79,21 @@ private:
     struct Loaders;
 
     void onCreate() override;
-    void onStart() override;
     void onPause(bool paused) override;
 
     void followLanguage();
+    void loadRecords();
     void checkVersion();
     Routine autoSave();
 
+    /// Sets up the goals of the level that the player is on, unless they are in order.
+    void bootstrapGoals();
+    void setUpGoals(int firstRow, const std::function<int(levelDataGoal)>& startingCount);
+    int carriedOverCount(levelDataGoal goal);
+    int wallpaperRank() const;
+    void grant(const LevelRow& row, std::size_t reward);
     void completeLevel();
-    void setUpGoalsFrom(int firstRow, bool countsWhatIsOwned);
-    int startingCount(levelDataGoal goal);
+    bool unlock(contentsType kind, int id);
     Routine LoadCompleteObject();
 
     std::unique_ptr<Loaders> loaders_;

@@ -121,10 +121,11 @@ std::optional<Record> parse(std::string_view bytes, Fill fill) {
     const msgpack::unpack_limit limit(size, size / 2, size, size, size, deepestNesting);
     try {
         std::size_t used = 0;
-        const auto root = msgpack::unpack(bytes.data(), size, used, nullptr, nullptr, limit);
-        if (root->is_nil()) return std::nullopt;
+        msgpack::zone zone;
+        const Value root = msgpack::unpack(zone, bytes.data(), size, used, nullptr, nullptr, limit);
+        if (root.is_nil()) return std::nullopt;
         Record record;
-        fill(record, root.get(), bytes.substr(used));
+        fill(record, root, bytes.substr(used));
         return record;
     } catch (const msgpack::type_error&) {
         throw SaveError("a value is of the wrong type");

@@ -30,7 +30,7 @@ public:
     float zoomBoundsRange = 0;
     float moveBoundsRange = 0;
     float defaultZ = 0;
-    /// For the present size. It grows on zooming in, so that the same part of the world is in
+    /// For the present size: it grows on zooming in, so the same part of the world is in reach.
     /// reach.
     MoveArea moveArea;
 
@@ -42,10 +42,11 @@ protected:
     void onCreate() override;
     virtual void myUpdate();
 
-    /// Takes hold of the world under a finger that is about to pan.
+    /// Follows the fingers without moving the camera, so that it does not jump when it moves again.
     void trackGrip(const std::vector<Touch>& touches);
 
 private:
+    void grip(const Touch& first, const Touch& second);
     void pinch(const Touch& first, const Touch& second);
     void drug(const Touch& touch);
     void fixCameraPosition();

@@ -1,0 +1,142 @@
+#include "core/data/dataManager.h"
+
+#include "VornelliLangManager/loaders/langResoucesLoader.h"
+#include "core/data/SaveRepair.h"
+#include "core/data/updateManager.h"
+#include "core/poyorinLangs.h"
+#include "core/save/SaveStore.h"
+#include "engine/assets/KeyValueStore.h"
+#include "ui/dialog/announce.h"
+
+namespace poyorin {
+namespace {
+
+using Vornelli::lang::langResoucesLoader;
+
+constexpr const char* versionNamePrfx = "app_version";
+constexpr double autoSaveInterval = 33;
+
+constexpr poyorinLangs::Key saveRestored{200};
+constexpr poyorinLangs::Key saveLost{201};
+
+template <class T>
+void follow(langResoucesLoader<T>& loader, std::shared_ptr<const T>& table) {
+    loader.OnChangeLanguage([&loader, &table] {
+        // A language that lacks the table keeps that of the language before.
+        if (auto loaded = loader.load()) table = std::move(loaded);
+        if (!table) throw FatalError("One of the game's tables is missing or malformed");
+    });
+}
+
+/// The game goes on without the write; the next one may well succeed.
+void attemptWrite(std::string_view what, const Action& write) {
+    try {
+        write();
+    } catch (const std::runtime_error& error) {
+        logError("The {} could not be written: {}", what, error.what());
+    }
+}
+
+}  // namespace
+
+struct dataManager::Loaders {
+    langResoucesLoader<poyorin_main> storyLoader{resoucePath(contentsType::story)};
+    langResoucesLoader<status_item> itemStateLoader{resoucePath(contentsType::item)};
+    langResoucesLoader<status_itemFor2> itemState2Loader{resoucePath(contentsType::item2)};
+    langResoucesLoader<status_chara> charaStateLoader{resoucePath(contentsType::chara)};
+    langResoucesLoader<status_food> foodStateLoader{resoucePath(contentsType::food)};
+};
+
+// The loaders subscribe here, so that the tables change language before anything that shows them.
+dataManager::dataManager() : loaders_(std::make_unique<Loaders>()) {}
+
+dataManager::~dataManager() = default;
+
+void dataManager::save() {
+    if (store_) attemptWrite("saveData", [this] { store_->save(saveObj); });
+}
+
+void dataManager::saveSystemData() {
+    if (store_) attemptWrite("systemData", [this] { store_->save(systemSaveObj); });
+}
+
+Routine dataManager::saveAsync() {
+    save();
+    co_return;
+}
+
+void dataManager::resetSaveData() {
+    if (store_) {
+        store_->file<saveData>().remove();
+        store_->file<systemData>().remove();
+    }
+    saveObj = {};
+    systemSaveObj = {};
+}
+
+void dataManager::onCreate() {
+    if (!claimInstance(instance, *this)) return;
+    followLanguage();
+    if (sandbox) {
+        saveObj = *sandbox;
+    } else {
+        loadRecords();
+    }
+
+    isFirstAccess_ = applyFirstRunDefaults(saveObj);
+    // What is dropped may belong to a later release, to which the player can still go back.
+    if (dropUnknownContent(*this) && store_) store_->file<saveData>().archive();
+    restoreEssentials(saveObj);
+    if (repairMangaIndex(saveObj)) systemSaveObj.isSaveSuccess = true;
+    if (!sandbox) checkVersion();
+    shelveUnplacedToys(saveObj);
+    bootstrapGoals();
+    run(autoSave());
+}
+
+void dataManager::onPause(bool paused) {
+    if (paused) save();
+}
+
+void dataManager::followLanguage() {
+    follow(loaders_->storyLoader, mainStory);
+    follow(loaders_->itemStateLoader, itemState);
+    follow(loaders_->itemState2Loader, itemStateFor2);
+    follow(loaders_->charaStateLoader, charaState);
+    follow(loaders_->foodStateLoader, foodState);
+}
+
+void dataManager::loadRecords() {
+    store_ = std::make_unique<SaveStore>(app().service<platform::Files>(), app().clock(),
+                                         app().facts());
+    const Loaded<saveData> progress = store_->load<saveData>();
+    const Loaded<systemData> clocks = store_->load<systemData>();
+    saveObj = progress.record;
+    systemSaveObj = clocks.record;
+
+    // Until it is written again, a restored record has only the one copy.
+    if (progress.damage == SaveDamage::restored) save();
+    if (clocks.damage == SaveDamage::restored) saveSystemData();
+    if (progress.damage != SaveDamage::none || clocks.damage != SaveDamage::none) {
+        const auto line = progress.damage == SaveDamage::lost ? saveLost : saveRestored;
+        run(announce(line.load(), poyorinLangs::CLOSE.load()));
+    }
+}
+
+void dataManager::checkVersion() {
+    KeyValueStore& settings = keyValueStore();
+    const std::string& version = app().facts().version;
+    isNewVersion_ = settings.hasKey(versionNamePrfx) ? settings.getString(versionNamePrfx) != version
+                                                     : !isFirstAccess_;
+    settings.setString(versionNamePrfx, version);
+    if (isNewVersion_) updateManager::instantiate().update_firstFixed(*this);
+}
+
+Routine dataManager::autoSave() {
+    for (;;) {
+        co_await seconds(autoSaveInterval);
+        run(saveAsync());
+    }
+}
+
+}  // namespace poyorin

@@ -2,6 +2,7 @@
 
 #include "VornelliLangManager/VornelliLangManager.h"
 #include "VornelliMediationCore/VornelliMediation.h"
+#include "ads/walker/cm_charaController.h"
 #include "core/assetLoader.h"
 #include "core/data/dataManager.h"
 #include "core/save/TimeStamp.h"
@@ -10,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
 #include "field/fieldSean.h"
+#include "field/figures/field_present.h"
 #include "field/labels/field_howGetMoney.h"
 #include "social/analytics/Analytics.h"
 #include "ui/comments/commentManager.h"
@@ -97,10 +99,10 @@ void gameManager::onCreate() {
     if (flyerBtn && !progress().showFlyerBtn) lockFlyerButton();
     resumeFlyer();
     if (loaderTemplate && !findWithTag(assetLoader::tagName)) instantiate(loaderTemplate);
-    socialShareImgName = fmt::format(
-        "{}/{}/{}", app().facts().persistentFolder,
-        Vornelli::lang::SystemLanguageEx::getName(VornelliLangManager::language()),
-        socialShareImgName);
+    socialShareImgName =
+        fmt::format("{}/{}/{}", app().facts().persistentFolder,
+                    Vornelli::lang::SystemLanguageEx::getName(VornelliLangManager::language()),
+                    socialShareImgName);
     input().dragThreshold = dragThreshold;
 }
 
@@ -170,7 +172,7 @@ void gameManager::showPresent() {
     gathered = 0;
     instantiate([&](Object& box) {
         present(box);
-        box.at(presentPos.at(0));
+        box.at(presentPos.at(0)).get<field_present>()->init(fieldGetMoneyWrap, fieldGetMoney);
     });
 }
 
@@ -179,15 +181,17 @@ void gameManager::showBunney() {
     run(after(bunneyDelay, [this] {
         const Template walker = otherTemplate(bunneyTemplateName);
         if (!walker) return;
-        instantiate(walker);
+        auto& controller = *instantiate(walker).get<cm_charaController>();
+        controller.init(fieldGetMoneyWrap, fieldGetMoney, bunneyMoveRoot);
     }));
 }
 
 Routine gameManager::downloadShareSettings() {
     if (assetLoader::instance) {
-        const auto adopt = [self = Ref<gameManager>(this)](const std::shared_ptr<const socialInfo>& fetched) {
-            if (self && fetched) self->socialInfoMation = *fetched;
-        };
+        const auto adopt =
+            [self = Ref<gameManager>(this)](const std::shared_ptr<const socialInfo>& fetched) {
+                if (self && fetched) self->socialInfoMation = *fetched;
+            };
         auto download = assetLoader::instance->load<socialInfo>("socialinfo", "socialInfo", adopt);
         co_await download;
     }

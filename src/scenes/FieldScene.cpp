@@ -1,25 +1,57 @@
 #include "scenes/FieldScene.h"
 
-#include "engine/graphics/Camera.h"
-#include "scenes/kit/Kit.h"
+#include "core/data/dataManager.h"
+#include "core/gameManager.h"
+#include "core/sound/soundManager.h"
+#include "core/timeManager.h"
+#include "field/camera/field_cameraDandP.h"
+#include "field/fieldSean.h"
+#include "field/figures/field_chikuwa.h"
+#include "field/figures/field_omochi.h"
+#include "field/tables/field_setFood.h"
+#include "field/toys/field_itemManager.h"
+#include "field/toys/field_itemManagerFor2.h"
+#include "scenes/comments/Comments.h"
+#include "scenes/dialog/Dialog.h"
+#include "scenes/managers/FieldCamera.h"
+#include "scenes/managers/Managers.h"
+#include "scenes/sound/Sound.h"
+#include "ui/comments/commentManager.h"
+#include "ui/comments/nikonikoText.h"
+#include "ui/dialog/yesNobox.h"
 
 namespace poyorin {
+namespace {
+
+void orderPhases(const Object& scene) {
+    // Each reads, as it is created, what those before it have set up. The interface comes last.
+    runFirst<dataManager, gameManager, fieldSean,                      //
+             timeManager, soundManager, yesNobox, commentManager,      //
+             field_omochi, field_chikuwa,                              //
+             field_setFood, field_itemManager, field_itemManagerFor2,  //
+             field_cameraDandP>(Phase::create, scene);
+
+    // Started after fieldSean, the tables and the toys would pay the time away a second time.
+    // The ticker has to be ready for the first greeting.
+    runFirst<field_setFood, field_itemManager, nikonikoText>(Phase::start, scene);
+
+    // Others put their state into the save as they pause, such as the portions that are left.
+    runLast<dataManager>(Phase::pause, scene);
+
+    // It works out the seconds away, which the others go by.
+    runFirst<gameManager>(Phase::resume, scene);
+}
+
+}  // namespace
 
 void buildFieldScene(Object& scene) {
-    scene.addChild("camera").add<Camera>().background = kit::meadow;
-    Object& canvas = kit::canvas(scene, "interface", kit::Layer::panels);
-    Object& window = kit::window(kit::modal(canvas, "welcome"), {760, 440});
-    kit::titlePlate(window).text = "Poyorin";
-    kit::closeButton(window);
-    kit::picture(window, "poyorin", "chara/01/01_01_01").object().at(0, 80).sized(150, 150);
-    kit::label(window, "text", {640, 90}).text =
-        "ぽよりんの庭 포요린의 정원 สวนของโปโยริน <size=40>big</size> and wrapped words";
-    window.find("text")->at(0, -40);
-    kit::button(window, "ok", kit::Tone::green, {220, 72})
-        .object()
-        .at(0, -150)
-        .getBelow<Text>()
-        ->text = "Hello";
+    // Each builder wires its objects to those of the builders before it.
+    buildManagers(scene);
+    buildSound(scene);
+    buildDialog(scene);
+    buildComments(scene);
+    buildFieldCamera(scene);
+    orderPhases(scene);
 }
 
 }  // namespace poyorin

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "SaveReport.h"
 #include "engine/widgets/Text.h"
 
 namespace playtest {
@@ -129,7 +130,7 @@ void runScript(Player& player, const std::string& file, const std::string& scene
         }
     }
     report["playSeconds"] = app().time();
-    player.quit();
+    quitAndReportSaves(player, report);
 }
 
 }  // namespace playtest

@@ -35,7 +35,8 @@ public:
     template <class Map, class Test>
     void keepEntries(std::string_view field, Map& map, const Test& isSound) {
         for (auto entry = map.begin(); entry != map.end();) {
-            const bool stays = check(isSound(entry->first, entry->second), field, int(entry->first));
+            const bool stays =
+                check(isSound(entry->first, entry->second), field, int(entry->first));
             entry = stays ? std::next(entry) : map.erase(entry);
         }
     }
@@ -110,7 +111,8 @@ void siftLevel(Sieve& sieve, saveData& save, const status_level& levels) {
     sieve.keepEntries("levelAryIndex", save.levelAryIndex, isRowFor);
 
     int& owed = save.showLevelUpStory;
-    if (owed != -1 && !sieve.check(isRowFor(levelDataGoal::complete, owed), "showLevelUpStory", owed)) {
+    if (owed != -1 &&
+        !sieve.check(isRowFor(levelDataGoal::complete, owed), "showLevelUpStory", owed)) {
         owed = -1;
     }
 }

@@ -107,8 +107,8 @@ void dataManager::followLanguage() {
 }
 
 void dataManager::loadRecords() {
-    store_ = std::make_unique<SaveStore>(app().service<platform::Files>(), app().clock(),
-                                         app().facts());
+    store_ =
+        std::make_unique<SaveStore>(app().service<platform::Files>(), app().clock(), app().facts());
     const Loaded<saveData> progress = store_->load<saveData>();
     const Loaded<systemData> clocks = store_->load<systemData>();
     saveObj = progress.record;
@@ -126,8 +126,9 @@ void dataManager::loadRecords() {
 void dataManager::checkVersion() {
     KeyValueStore& settings = keyValueStore();
     const std::string& version = app().facts().version;
-    isNewVersion_ = settings.hasKey(versionNamePrfx) ? settings.getString(versionNamePrfx) != version
-                                                     : !isFirstAccess_;
+    isNewVersion_ = settings.hasKey(versionNamePrfx)
+                        ? settings.getString(versionNamePrfx) != version
+                        : !isFirstAccess_;
     settings.setString(versionNamePrfx, version);
     if (isNewVersion_) updateManager::instantiate().update_firstFixed(*this);
 }

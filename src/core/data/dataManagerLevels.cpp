@@ -61,7 +61,7 @@ void dataManager::checkLevelUp(levelDataGoal type, int count, bool isAdd) {
     };
     const auto goal = saveObj.levelGoalCount.find(type);
     if (goal == saveObj.levelGoalCount.end() || isReached(*goal)) return;
-    goal.value() = isAdd ? saturated(std::int64_t(goal->second) + count) : count;
+    saveObj.levelGoalCount[type] = isAdd ? saturated(std::int64_t(goal->second) + count) : count;
     if (!isReached(*goal)) return;
 
     // Decided now, because a listener may report progress in its turn.
@@ -104,8 +104,7 @@ void dataManager::bootstrapGoals() {
     });
 }
 
-void dataManager::setUpGoals(int firstRow,
-                             const std::function<int(levelDataGoal)>& startingCount) {
+void dataManager::setUpGoals(int firstRow, const std::function<int(levelDataGoal)>& startingCount) {
     saveObj.levelGoalCount.clear();
     saveObj.levelAryIndex.clear();
     for (int row = firstRow; levelState->has(row); ++row) {
@@ -177,7 +176,8 @@ bool dataManager::unlock(contentsType kind, int id) {
     saveData& record = saveObj;
     switch (kind) {
         case contentsType::item: return putOnSale(record.hasItem, record.itemSituation, id);
-        case contentsType::item2: return putOnSale(record.hasItemFor2, record.itemSituationFor2, id);
+        case contentsType::item2:
+            return putOnSale(record.hasItemFor2, record.itemSituationFor2, id);
         case contentsType::food: return putOnSale(record.hasFood, record.foodSituation, id);
         case contentsType::chara:
             if (!record.hasChara.try_emplace(id, true).second) return false;

@@ -85,9 +85,9 @@ void SaveFile::setAside(Copy& copy) {
 
 std::string SaveFile::unusedName(const std::string& path, std::string_view reason) const {
     const platform::LocalTime now = clock_.localTime();
-    const std::string dated = fmt::format("{}.{}-{:04}{:02}{:02}-{:02}{:02}{:02}", path, reason,
-                                          now.year, now.month, now.day, now.hour, now.minute,
-                                          now.second);
+    const std::string dated =
+        fmt::format("{}.{}-{:04}{:02}{:02}-{:02}{:02}{:02}", path, reason, now.year, now.month,
+                    now.day, now.hour, now.minute, now.second);
     std::string name = dated;
     for (int number = 2; files_.exists(name); ++number) name = fmt::format("{}-{}", dated, number);
     return name;

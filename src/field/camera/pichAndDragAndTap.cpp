@@ -1,5 +1,7 @@
 #include "field/camera/pichAndDragAndTap.h"
 
+#include <utility>
+
 #include "core/gameManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"

@@ -42,8 +42,8 @@ field_howGetMoney& addMoneyLabel(Object& holder, float fromY, float toY) {
 field_howGetMoney& buildCounterMoneyLabel(Object& scene) {
     // Above the panels, because purchases show here too.
     Object& canvas = kit::canvas(scene, "counterMoney", kit::Layer::popUps);
-    auto& label = addMoneyLabel(canvas.addChild("holder").anchored(anchor::topRight).at(-256, -44),
-                                -26, 0);
+    auto& label =
+        addMoneyLabel(canvas.addChild("holder").anchored(anchor::topRight).at(-256, -44), -26, 0);
     label.getMoneyUI->alignment = anchor::right;
     label.getMoneyUI->object().frame.pivot = anchor::right;
     return label;

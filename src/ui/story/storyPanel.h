@@ -2,17 +2,18 @@
 
 #include "core/enums.h"
 #include "ui/menu/menuPanel.h"
+#include "ui/menu/menuPanelIcons.h"
 
 namespace poyorin {
 
-class menuPanelIcons;
 class storyBord;
-class storyPanelIcons;
+
+class storyPanelIcons : public menuPanelIcons {};
 
 /// The list of stories. It also opens the comic viewer, whether the list is shown or not.
 class storyPanel : public menuPanel {
 public:
-    Ref<Object> inner;
+    Ref<PanelInner> inner;
     Ref<poyorin::storyBord> storyBord;
     /// By story id.
     std::vector<Ref<storyPanelIcons>> icons;
@@ -28,8 +29,7 @@ private:
     void onCreate() override;
     void myOnEnable();
     void newIconEvent(contentsType kind, int id, bool isShow);
-    void clickIcon(const menuPanelIcons& icon);
-    void unlockIcon(int id, bool isNew);
+    void unlockIcon(int id, bool isNew) const;
     Routine fadeToStory(int storyID);
 
     bool isNewStory = false;

@@ -1,0 +1,91 @@
+#include "ui/story/storyPanel.h"
+
+#include "core/data/dataManager.h"
+#include "core/gameManager.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "ui/story/storyBord.h"
+
+namespace poyorin {
+namespace {
+
+constexpr double fadeInterval = 0.02;
+constexpr float fadeSpeed = 3;
+
+bool hasUnreadStory() {
+    const OwnedMap& stories = dataManager::instance->saveObj.hasStory;
+    return std::any_of(stories.begin(), stories.end(), [](auto story) { return story.second; });
+}
+
+}  // namespace
+
+void storyPanel::showStory(int storyID) {
+    // The black view takes every tap, so a second call can only be a repeat of the first.
+    if (!fade_.isRunning()) fade_ = run(fadeToStory(storyID));
+}
+
+void storyPanel::close() {
+    menuPanel::close();
+    // With nothing left to read, a story that missed its count would block the level for good.
+    if (std::exchange(isNewStory, false) || !hasUnreadStory()) {
+        dataManager::instance->checkLevelUp(levelDataGoal::story, 1, true);
+    }
+}
+
+void storyPanel::onCreate() {
+    menuPanel::onCreate();
+    totalStoryCount->text = std::to_string(icons.size());
+    for (int id = 0; const auto& icon : icons) {
+        icon->myID = id++;
+        icon->tapIcon.add(this, [this](const menuPanelIcons& tapped) { showStory(tapped.myID); });
+    }
+    gameManager::instance->newEvent.add(this, &storyPanel::newIconEvent);
+    inner->myOnEnable.add(this, &storyPanel::myOnEnable);
+}
+
+void storyPanel::myOnEnable() {
+    const OwnedMap& stories = dataManager::instance->saveObj.hasStory;
+    getStoryCount->text = std::to_string(stories.size());
+    for (const auto& [id, isNew] : stories) unlockIcon(id, isNew);
+    dataManager::instance->unloadSprite();
+}
+
+void storyPanel::newIconEvent(contentsType kind, int id, bool isShow) {
+    if (kind != contentsType::story) return;
+    if (isShow) return unlockIcon(id, true);
+    dataManager::instance->saveObj.hasStory[id] = false;
+    if (hasIndex(icons, id)) icons[std::size_t(id)]->removeNewBadges();
+}
+
+void storyPanel::unlockIcon(int id, bool isNew) const {
+    if (!hasIndex(icons, id)) return;
+    storyPanelIcons& icon = *icons[std::size_t(id)];
+    if (icon.isRevealed()) return;
+    icon.ItemSprite->sprite =
+        dataManager::instance->loadSprite(contentsType::story, fmt::format("icon/{}", id + 1));
+    icon.reveal();
+    if (isNew) icon.addNewBadge();
+}
+
+Routine storyPanel::fadeToStory(int storyID) {
+    isNewStory = false;
+    blackView->color.a = 0;
+    blackView->object().setActive(true);
+    while (blackView->color.a < 1) {
+        co_await seconds(fadeInterval);
+        blackView->color.a = std::min(blackView->color.a + fadeSpeed * frameTime(), 1.0F);
+    }
+
+    storyBord->setStoryAndShow(storyID);
+    isNewStory = isUnreadStory(storyID);
+    if (isNewStory) gameManager::instance->newEvent(contentsType::story, storyID, false);
+    co_await seconds(0.1);
+
+    while (blackView->color.a > 0) {
+        co_await seconds(fadeInterval);
+        blackView->color.a = std::max(blackView->color.a - fadeSpeed * frameTime(), 0.0F);
+    }
+    blackView->object().setActive(false);
+}
+
+}  // namespace poyorin

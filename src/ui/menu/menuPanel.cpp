@@ -13,4 +13,8 @@ void menuPanel::close() {
     animateMenuPanels->close(type);
 }
 
+void menuPanel::closeIfOpen() {
+    if (animateMenuPanels->nowOpenPage() == type) close();
+}
+
 }  // namespace poyorin

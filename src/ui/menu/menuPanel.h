@@ -23,6 +23,8 @@ public:
 protected:
     /// An override calls this first.
     void onCreate() override;
+    /// Leaves the screen alone when another panel, such as a reached goal, has taken over.
+    void closeIfOpen();
 };
 
 /// Sits on a panel's `wrap` and reports each opening.

@@ -11,6 +11,13 @@ void IconCell::reveal() {
     btn->interactable = true;
 }
 
+bool IconCell::revealOnce(bool isNew) {
+    if (isRevealed()) return false;
+    reveal();
+    if (isNew) addNewBadge();
+    return true;
+}
+
 void IconCell::addNewBadge() {
     instantiate(fieldSean::instance->newIconPanel, &object());
 }

@@ -16,6 +16,8 @@ public:
 
     bool isRevealed() const { return item->isActiveSelf(); }
     void reveal();
+    /// Reveals a blank cell, with a badge if `isNew`. False when it was revealed already.
+    bool revealOnce(bool isNew);
     /// Puts a copy of `fieldSean::newIconPanel` on the cell.
     void addNewBadge();
     void removeNewBadges();

@@ -1,0 +1,78 @@
+#include "ui/popups/createCharaPopUp.h"
+
+#include "VornelliLangManager/VornelliLangManager.h"
+#include "core/gameManager.h"
+#include "core/poyorinLangs.h"
+#include "core/sound/soundManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "social/shareManager.h"
+#include "ui/characters/Portrait.h"
+#include "ui/comments/commentManager.h"
+#include "ui/dialog/yesNobox.h"
+#include "ui/popups/popUp.h"
+
+namespace poyorin {
+namespace {
+
+bool isJapanese() {
+    using namespace Vornelli::lang;
+    return VornelliLangManager::language() == SystemLanguage::Japanese;
+}
+
+bool isShareOffered(int charaID) {
+    const auto& paid = dataManager::instance->saveObj.endShareChara;
+    return paid.contains(charaID) && !paid.at(charaID);
+}
+
+}  // namespace
+
+void createCharaPopUp::onCreate() {
+    popUpContents::onCreate();
+    shareBtn->onClick.add(this, &createCharaPopUp::clickShareBtn);
+}
+
+void createCharaPopUp::createContents(int key) {
+    charaKey = key;
+    const CharaRow& row = dataManager::instance->charaState->row(key);
+    describe(row.name, row.disc, portraitOf(row.sprite));
+    popUp->init(object(), false);
+    showShareOffer();
+}
+
+void createCharaPopUp::showShareOffer() {
+    shareBtn->object().setActive(isShareOffered(charaKey));
+    const int reward = gameManager::instance->CharaSharePrice();
+    shareBtnTxt->text = isJapanese() ? fmt::format("漫画シェアで{}コイン", reward)
+                                     : poyorinLangs::SHARE::COIN.load();
+}
+
+void createCharaPopUp::clickShareBtn() {
+    const dataManager& data = *dataManager::instance;
+    if (!hasIndex(data.saveObj.mangaIndex, charaKey)) return;
+    const int comic = data.saveObj.mangaIndex[std::size_t(charaKey)];
+    const auto image = fmt::format("{}/chara/share_{}.png", app().facts().streamingFolder, comic);
+    const bool hasCaption = isJapanese() && hasIndex(data.shareCharaTxt, comic);
+    const std::string caption = hasCaption ? data.shareCharaTxt[std::size_t(comic)] : "";
+
+    const auto onResult = [self = Ref<createCharaPopUp>(this),
+                           shared = charaKey](const social::Result& result) {
+        if (self && result.IsSucceeded()) self->callBack(shared);
+    };
+    shareManager& sharing = gameManager::instance->shareManger();
+    sharing.setDifferentContents(shareManager::shareType::FACEBOOK, "", image);
+    sharing.share(caption, image, onResult, !hasCaption);
+}
+
+void createCharaPopUp::callBack(int sharedChara) {
+    if (!isShareOffered(sharedChara)) return;
+    yesNobox::instance->setText(poyorinLangs::SHARE::COIN_THX.load(), poyorinLangs::CLOSE.load());
+    yesNobox::instance->setActive(true);
+    gameManager::instance->addAndShowMoney(gameManager::instance->CharaSharePrice(), false);
+    dataManager::instance->saveObj.endShareChara[sharedChara] = true;
+    showShareOffer();
+    commentManager::instance->showEvent(commentEvent::thanksShare, contentsType::empty, 0);
+    soundManager::instance->PlaySe("get_present", soundManger_clipState::SE);
+}
+
+}  // namespace poyorin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/popups/popUpContents.h"
+
+namespace poyorin {
+
+/// A character's pop-up, which may offer coins, once, for sharing a comic.
+class createCharaPopUp : public popUpContents {
+public:
+    Ref<Button> shareBtn;
+    Ref<Text> shareBtnTxt;
+
+    void createContents(int key) override;
+    void clickShareBtn();
+    /// Pays for a share of this character's comic. By then the pop-up may show another.
+    void callBack(int sharedChara);
+
+private:
+    void onCreate() override;
+    void showShareOffer();
+
+    int charaKey = -1;
+};
+
+}  // namespace poyorin

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/JavaBridge.h"
+#include "platform/MessagePlugin.h"
 
 namespace poyorin {
 
@@ -18,14 +18,13 @@ void NativeMessageAdapter::receive(const std::string& objectName, const std::str
 }
 
 void AndroidNativeMessageAdapter::ShowToast(const std::string& message) {
-    app().service<platform::JavaBridge>().callStatic(pluginClass, "showToast", {message});
+    app().service<platform::MessagePlugin>().showToast(message);
     Dismiss();
 }
 
 void AndroidNativeMessageAdapter::ShowAlert(const std::string& message, Action onDismissed) {
     callback = std::move(onDismissed);
-    app().service<platform::JavaBridge>().callStatic(
-        pluginClass, "showAlert", {message, object().name, std::string(METHOD_NAME)});
+    app().service<platform::MessagePlugin>().showAlert(message, object().name, METHOD_NAME);
 }
 
 void EditorMessageAdapter::ShowToast(const std::string& message) {

@@ -23,8 +23,6 @@ protected:
 
 class AndroidNativeMessageAdapter final : public NativeMessageAdapter {
 public:
-    static constexpr const char* pluginClass = "com.example.poyorin.NativeMessages";
-
     void ShowToast(const std::string& message) override;
     void ShowAlert(const std::string& message, Action onDismissed) override;
 };

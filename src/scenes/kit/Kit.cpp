@@ -57,6 +57,15 @@ Button& button(Object& parent, std::string name, Tone tone, Vec2 size, int fontS
     return result;
 }
 
+Button& iconButton(Object& parent, std::string name, Tone tone, Vec2 size,
+                   const std::string& icon) {
+    Button& result = button(parent, std::move(name), tone, size, 26);
+    result.object().find("label")->stretched(38, 6).at(24, lip);
+    Object& image = picture(result.object(), "icon", "ui/icon/" + icon).object();
+    image.sized(44, 44).anchored(anchor::left).at(40, lip);
+    return result;
+}
+
 Button& roundButton(Object& parent, std::string name, const std::string& face,
                     const std::string& icon, float diameter) {
     const Vec2 size{diameter, diameter};

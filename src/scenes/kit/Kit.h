@@ -64,6 +64,8 @@ Text& line(Text& text, int id);
 
 /// A button with an empty child label named "label".
 Button& button(Object& parent, std::string name, Tone tone, Vec2 size, int fontSize = 28);
+/// The same with a picture of "ui/icon/" before the label.
+Button& iconButton(Object& parent, std::string name, Tone tone, Vec2 size, const std::string& icon);
 /// `face` is a round sprite of "ui/", such as "roundCream", and `icon` one of "ui/icon/".
 Button& roundButton(Object& parent, std::string name, const std::string& face,
                     const std::string& icon, float diameter = 68);

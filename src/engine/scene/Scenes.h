@@ -29,6 +29,10 @@ public:
     /// Changes scene now; not for use inside a frame. An unknown name is a `FatalError`.
     void load(const std::string& name);
     std::shared_ptr<const SceneLoad> loadAsync(const std::string& name);
+    /// Builds a scene inside the active one, which stays.
+    void loadAdditive(const std::string& name) const {
+        instantiate(recipe(name).build).name = name;
+    }
 
     /// Moves the load in progress on, between two frames.
     void advance();

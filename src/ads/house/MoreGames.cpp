@@ -1,0 +1,29 @@
+#include "ads/house/MoreGames.h"
+
+#include "VnAds/VornelliAds.h"
+#include "VornelliOfferWall/VornelliOfferWall.h"
+
+namespace poyorin {
+
+using Vornelli::Ads::VornelliAds;
+using Vornelli::OfferWall::VornelliOfferWall;
+
+void MoreGames::onStart() {
+    openButton->onClick.add(this, &MoreGames::open);
+    closeButton->onClick.add(this, [this] { screen->setActive(false); });
+    offerWallButton->onClick.add(this, VornelliOfferWall::ShowWall);
+    houseWallButton->onClick.add(this, [] { VornelliAds::ShowWall(); });
+
+    VornelliAds::GetIconsData([button = openButton](bool hasApps, const auto* /*icons*/) {
+        if (button) button->object().setActive(hasApps);
+    });
+}
+
+void MoreGames::open() const {
+    screen->setActive(true);
+    // Made anew, since the offer wall may have claimed some of the apps meanwhile.
+    for (const Ref<Object>& icon : iconParent->children()) icon->destroy();
+    VornelliAds::ShowIcons(iconParent);
+}
+
+}  // namespace poyorin

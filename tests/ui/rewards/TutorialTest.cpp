@@ -1,0 +1,94 @@
+#include "RewardsTest.h"
+#include "field/fieldSean.h"
+#include "ui/tutorial/tutorialManager.h"
+
+namespace poyorin {
+namespace {
+
+constexpr int cushion = 0;
+
+class Tutorial : public RewardsTest {
+protected:
+    static void report(tutorialType type, int count = 0) {
+        gameManager::instance->tutorial(type, count);
+    }
+
+    /// Puts the component without a screen in the place of the shipped one.
+    void useManagerAlone() {
+        step();
+        findWithTag("tutorial")->destroy();
+        step();
+        instantiate([](Object& object) { object.add<tutorialManager>(); });
+        step();
+    }
+};
+
+TEST_F(Tutorial, SkippingTheFirstStoryLeadsToThePagesAndTakesTheButtonAway) {
+    start("fieldSean");
+    tapWhenReady("viewer/skip");
+    EXPECT_TRUE(save().finishFirstStory);
+    EXPECT_FALSE(isTimeStopped());
+    tapWhenReady("tutorial/next");
+    EXPECT_EQ(textOf("tutorial/pageNumber"), "2 / 5");
+    back();
+    back();
+    EXPECT_FALSE(isShown("tutorial/pages"));
+
+    gameManager::instance->showStory(0);
+    waitFor("viewer/next");
+    EXPECT_FALSE(isShown("viewer/skip"));
+    back();
+    EXPECT_FALSE(isShown("tutorial/pages"));
+}
+
+TEST_F(Tutorial, ARestartPicksUpWhereThePlayerWas) {
+    start("fieldSean");
+    waitFor("viewer/next");
+    restart();
+    tapWhenReady("viewer/skip");
+
+    restart();
+    wait(1);
+    EXPECT_FALSE(isShown("viewer"));
+    report(tutorialType::noGohan);
+    ASSERT_TRUE(save().hasItem.contains(cushion));
+
+    save().itemSituation[cushion] = itemSituation::BUY;
+    restart();
+    wait(1);
+    EXPECT_FALSE(save().hasTutorial);
+    wait(10);
+    EXPECT_FALSE(findWithTag("tutorial"));
+}
+
+TEST_F(Tutorial, TheManagerAloneUnlocksTheCushionAndEndsOnceGuestsAreBack) {
+    start("fieldSean");
+    useManagerAlone();
+    tapWhenReady("viewer/skip");
+    report(tutorialType::noGohan);
+    EXPECT_TRUE(save().finishFirstStory);
+    EXPECT_FALSE(save().hasItem.contains(cushion));
+
+    restart();
+    useManagerAlone();
+    EXPECT_EQ(save().noGohan, 2);
+    EXPECT_TRUE(save().hasItem.contains(cushion));
+
+    const int guests = std::exchange(fieldSean::instance->nowCharaCount, 1);
+    report(tutorialType::noPoyorin);
+    EXPECT_TRUE(save().hasTutorial);
+    fieldSean::instance->nowCharaCount = guests;
+    wait(1.1);
+    EXPECT_FALSE(save().hasTutorial);
+}
+
+TEST_F(Tutorial, TheManagerAloneEndsWithTheFirstLevel) {
+    start("fieldSean");
+    useManagerAlone();
+    reachAllGoals();
+    EXPECT_FALSE(save().hasTutorial);
+    EXPECT_TRUE(save().hasItem.contains(cushion));
+}
+
+}  // namespace
+}  // namespace poyorin

@@ -14,20 +14,8 @@ class field_setFood;
 class Pool;
 class waitingPos;
 
-/// Runs the field: brings characters, counts them, and catches up on the time away.
-class fieldSean : public Component {
-public:
-    struct chooseCharaID {
-        /// This visit is the character's first.
-        bool isNew = false;
-        int charaID = 0;
-    };
-
-    static inline Ref<fieldSean> instance;
-    /// The crowd that greets a new player.
-    static constexpr int FIRST_SHOW_CHARA = 13;
-
-    // Times are in seconds.
+/// What a designer tunes about the pace of the field. Times are in seconds.
+struct FieldSettings {
     float eatTime = 0;
     float playTime = 0;
     int maxCharaCount = 0;
@@ -40,6 +28,20 @@ public:
     int maxAutoCharaCount_default = 0;
     int loadAutoCharaStartSpownTime = 0;
     int loadAutoCharaSpownTime = 1;
+};
+
+/// Runs the field: brings characters, counts them, and catches up on the time away.
+class fieldSean : public Component, public FieldSettings {
+public:
+    struct chooseCharaID {
+        /// This visit is the character's first.
+        bool isNew = false;
+        int charaID = 0;
+    };
+
+    static inline Ref<fieldSean> instance;
+    /// The crowd that greets a new player.
+    static constexpr int FIRST_SHOW_CHARA = 13;
 
     Template chara;
     Template newCharaIcon;

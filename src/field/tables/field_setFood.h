@@ -50,8 +50,8 @@ private:
 
     std::vector<Order> clickStockRoutines;
     Routine clickStockRunner;
-    /// The mascot believes that every plate is empty. Until the start it is told nothing.
-    bool EmptyFood = true;
+    /// The mascot was told that every plate is empty.
+    bool EmptyFood = false;
 };
 
 }  // namespace poyorin

@@ -10,7 +10,7 @@ NativeIcon& NativeIcon::Create(VornelliAds& ads, Object& parent, const vnAdsNati
     icon.adsBtn->object().get<Image>()->sprite = data.Sprite;
     icon.adsBtn->onClick.add(
         &ads, [&ads, meta = data.Meta] { ads.SelectContent(meta, AdsType::Native); });
-    icon.infoBtn->onClick.add(&ads, &VornelliAds::CreateInformation);
+    icon.infoBtn->onClick.add(&ads, [&ads] { ads.CreateInformation(); });
     return icon;
 }
 

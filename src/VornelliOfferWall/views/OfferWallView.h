@@ -24,7 +24,9 @@ public:
     void DestroyContent() const { object().destroy(); }
 
 private:
-    void onCreate() override { getBtn->onClick.add(this, &OfferWallViewContent::ClickBtn); }
+    void onCreate() override {
+        getBtn->onClick.add(this, [this] { ClickBtn(); });
+    }
 };
 
 /// The list of the apps that still pay a reward.

@@ -3,11 +3,18 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/FieldScene.h"
+#include "scenes/figures/Figures.h"
+#include "scenes/rewards/Rewards.h"
+#include "scenes/social/Social.h"
 
 namespace poyorin {
 
 void installGame() {
     SpriteRenderer::defineLayers({"ground", "under", "front", "over"});
+    installFigures();
+    installSocial();
+    addTutorialTemplates();
+    addCelebrationTemplate();
     app().scenes().add("fieldSean", buildFieldScene, {"field", "ui", "ui/icon", "chara/01"});
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,12 @@ struct HttpResponse {
     /// Why the exchange broke down. An answer that arrived whole has none, whatever its status.
     std::string error;
 };
+
+/// It starts with "http://" or "https://".
+bool isWebUrl(std::string_view url);
+/// A web address of this very machine.
+bool isLoopbackUrl(std::string_view url);
+std::shared_ptr<const HttpResponse> failedResponse(std::string error);
 
 /// Requests over http and https that never hold up a frame.
 class Http : public Service {

@@ -24,7 +24,8 @@ public:
     bool isDamaged() const { return isDamaged_; }
 
 private:
-    std::string cacheFile() const;
+    std::string bundleName() const { return url_.substr(url_.rfind('/') + 1); }
+    std::string cacheFolder() const;
     bool readCache();
     void writeCache(const std::string& zip) const;
     void receive(const platform::HttpResponse& response);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/desktop/Owned.h"
 
@@ -33,13 +34,6 @@ std::string systemDescription() {
     utsname system{};
     uname(&system);
     return fmt::format("{} {} {}", system.sysname, system.release, system.machine);
-}
-
-bool isLoopback(const std::string& url) {
-    for (const char* host : {"://127.", "://localhost", "://[::1]"}) {
-        if (url.find(host) != std::string::npos) return true;
-    }
-    return false;
 }
 
 bool hasNetworkInterface() {
@@ -83,7 +77,7 @@ DesktopDevice::DesktopDevice(const DesktopOptions& options, SDL_Window* window)
 }
 
 bool DesktopDevice::isNetworkReachable() const {
-    return !offline_ && (isLoopback(facts_.servers) || hasNetworkInterface());
+    return !offline_ && (isLoopbackUrl(facts_.servers) || hasNetworkInterface());
 }
 
 void DesktopDevice::moveToBackground() {

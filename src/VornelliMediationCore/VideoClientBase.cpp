@@ -1,0 +1,48 @@
+#include "VornelliMediationCore/VideoClientBase.h"
+
+namespace Vornelli::Mediation::inline Common {
+
+void VideoClientBase::LoadTimer::stop() {
+    timeElapsed = 0;
+    IsNowLoading = false;
+}
+
+void VideoClientBase::RewordedForCantLoadAds() {
+    const VornelliReward reward{"Reowrd", 1};
+    OnAdRewarded(reward);
+    answer(reward);
+    OnAdClosed();
+    loadAfresh();
+}
+
+void VideoClientBase::CancelCantLoadAds() {
+    loadAfresh();
+}
+
+bool VideoClientBase::runsOutOfTime(float timeOut) {
+    if (!timer_->IsNowLoading || IsCantLoadVideo) return false;
+    if ((timer_->timeElapsed += frameTime()) < timeOut) return false;
+    IsCantLoadVideo = true;
+    timer_->stop();
+    return true;
+}
+
+void VideoClientBase::recover() {
+    if (!IsCantLoadVideo) return;
+    OnCancelCantLoadAds();
+    IsCantLoadVideo = false;
+}
+
+void VideoClientBase::answer(const std::optional<VornelliReward>& reward) {
+    const RewardCallback callBack = std::exchange(RewordCallBack, nullptr);
+    // Whatever the caller does, the close has to follow, or time would stay stopped.
+    if (callBack) guarded("The callback of a video", [&] { callBack(reward); });
+}
+
+void VideoClientBase::loadAfresh() {
+    IsCantLoadVideo = false;
+    timer_->stop();
+    LoadAd();
+}
+
+}  // namespace Vornelli::Mediation::inline Common

@@ -2,6 +2,8 @@
 
 // What every file of the mediation library needs.
 
+#include <utility>
+
 #include "engine/Application.h"
 #include "engine/scene/Object.h"
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace poyorin {
+
+/// The mediation library's templates, and the ad SDK's stand-in.
+void installMediation();
+
+/// What stops the game behind an ad.
+void buildAdsManager(Object& scene);
+
+}  // namespace poyorin

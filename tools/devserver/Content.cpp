@@ -1,0 +1,50 @@
+#include "devserver/Content.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "platform/desktop/DiskFiles.h"
+
+namespace devserver {
+namespace {
+
+using Json = nlohmann::json;
+
+BundleSource bunneyBundle() {
+    BundleSource bundle{"bunney", {{"bunney.png", contentFile("bunney.png")}}};
+    const Json sisterApps = Json::parse(contentFile("sisterApps.json"));
+    Json info;
+    for (const Json& app : sisterApps.at("apps")) {
+        const std::string key = app.at("key");
+        bundle.files[key + ".png"] = contentFile("apps/" + key + "/icon.png");
+        info["sprites"].push_back(key);
+        info["urls_iOS"].push_back("https://example.com/apps/" + key + "/ios");
+        info["urls_Android"].push_back("https://example.com/apps/" + key + "/android");
+    }
+    bundle.files["bunneyInfo.json"] = info.dump();
+    return bundle;
+}
+
+}  // namespace
+
+std::string contentFile(const std::string& path) {
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return platform::desktop::DiskFiles().read(programFolder / "devserver-content" / path);
+}
+
+void serveGameBundles(DevServer& server) {
+    const std::vector<BundleSource> bundles{
+        {"banner", {{"bannerInfo.json", contentFile("bannerInfo.json")}}},
+        bunneyBundle(),
+        {"socialinfo", {{"socialInfo.json", contentFile("socialInfo.json")}}},
+    };
+    for (const std::string platform : {"Android", "iOS", "Linux"}) {
+        server.serveBundles("/poyorin/AssetBundles/" + platform, bundles);
+    }
+}
+
+void serveEverything(DevServer& server) {
+    serveGameBundles(server);
+}
+
+}  // namespace devserver

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "devserver/DevServer.h"
+
+/// What the maker's servers would serve.
+namespace devserver {
+
+/// A file that the build has made of "devserver/PATH" among the assets and the art. These lie in
+/// a folder of their own beside the program, since they do not ship with the game.
+std::string contentFile(const std::string& path);
+
+/// The bundles "banner", "bunney" and "socialinfo", for every platform.
+void serveGameBundles(DevServer& server);
+
+void serveEverything(DevServer& server);
+
+}  // namespace devserver

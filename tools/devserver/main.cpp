@@ -1,0 +1,43 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+
+#include "devserver/Content.h"
+
+namespace {
+
+int run(int argc, char** argv) {
+    int port = 8080;
+    CLI::App commandLine("Stands in for the maker's servers, on this machine only.", "devserver");
+    commandLine.add_option("--port", port, "The port to listen on; 0 takes a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    CLI11_PARSE(commandLine, argc, argv);
+
+    // Blocked before the server's threads start, so that only the wait below takes them.
+    sigset_t endings;
+    sigemptyset(&endings);
+    sigaddset(&endings, SIGINT);
+    sigaddset(&endings, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    devserver::DevServer server(port);
+    devserver::serveEverything(server);
+    std::puts(server.url().c_str());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&endings, &received);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "devserver: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -31,7 +31,8 @@ template <class Client>
 Ref<Client> hold(Ref<Client>& held) {
     if (held) return held;
     held = VornelliMediation::GetSafeClientCompornent<Client>();
-    if (held) library().waitingForInitializeQueue.push([client = held] { client->OnInitialized(); });
+    if (held)
+        library().waitingForInitializeQueue.push([client = held] { client->OnInitialized(); });
     return held;
 }
 

@@ -7,7 +7,8 @@ namespace Vornelli::Mediation {
 const std::vector<Ref<Image>>& VornelliNativeAdsObj::GetImageRenders(int count) {
     if (!ImageRenderObjects.empty() || count <= 0) return ImageRenderObjects;
     ImageRenderObjects.push_back(ImageRender);
-    while (std::ssize(ImageRenderObjects) < count) ImageRenderObjects.emplace_back(copyImageRender());
+    while (std::ssize(ImageRenderObjects) < count)
+        ImageRenderObjects.emplace_back(copyImageRender());
     return ImageRenderObjects;
 }
 

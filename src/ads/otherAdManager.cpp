@@ -64,7 +64,8 @@ void otherAdManager::scaleLayout(int screenWidth) {
     }
 }
 
-void otherAdManager::callPlugin(const std::string& method, platform::JavaArguments arguments) const {
+void otherAdManager::callPlugin(const std::string& method,
+                                platform::JavaArguments arguments) const {
     if (!activity) return;
     arguments.emplace(arguments.begin(), activity);
     java().callStatic(plugin, method, arguments);

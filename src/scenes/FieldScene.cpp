@@ -15,6 +15,7 @@
 #include "field/toys/field_itemManager.h"
 #include "field/toys/field_itemManagerFor2.h"
 #include "field/toys/field_itemPosition.h"
+#include "scenes/ads/Mediation.h"
 #include "scenes/comments/Comments.h"
 #include "scenes/dialog/Dialog.h"
 #include "scenes/field/Field.h"
@@ -75,6 +76,7 @@ void buildFieldScene(Object& scene) {
     buildFlyers(scene);
     buildInfoPanel(scene);
     buildSharing(scene);
+    buildAdsManager(scene);
     orderPhases(scene);
 }
 

@@ -3,9 +3,11 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/FieldScene.h"
+#include "scenes/ads/Mediation.h"
 #include "scenes/figures/Figures.h"
 #include "scenes/rewards/Rewards.h"
 #include "scenes/social/Social.h"
+#include "scenes/startup/Startup.h"
 
 namespace poyorin {
 
@@ -15,11 +17,13 @@ void installGame() {
     installSocial();
     addTutorialTemplates();
     addCelebrationTemplate();
+    installMediation();
+    installStartup();
     app().scenes().add("fieldSean", buildFieldScene, {"field", "ui", "ui/icon", "chara/01"});
 }
 
 std::string firstSceneName() {
-    return "fieldSean";
+    return POYORIN_FIRST_SCENE;
 }
 
 }  // namespace poyorin

@@ -29,7 +29,9 @@ public:
     std::vector<std::shared_ptr<ScriptedAd>>& all(platform::AdFormat format) {
         return ads_[int(format)];
     }
-    ScriptedAd& latest(platform::AdFormat format) { return *all(format).at(all(format).size() - 1); }
+    ScriptedAd& latest(platform::AdFormat format) {
+        return *all(format).at(all(format).size() - 1);
+    }
 
     void initialize(std::function<void()> onReady) override { reportReady = std::move(onReady); }
     std::shared_ptr<platform::Ad> createAd(const platform::AdUnit& unit) override {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/Worker.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/LoggedJavaBridge.h"
 #include "platform/desktop/PangoTypesetter.h"
 #include "platform/desktop/SdlDisplay.h"
 #include "platform/desktop/SdlPngCodec.h"
@@ -27,6 +29,18 @@ public:
                    Color /*tint*/) override {}
     Bitmap capture() override { return {int(screenSize.x), int(screenSize.y)}; }
     void present() override {}
+};
+
+/// Does its jobs at the start of the next frame, so that every run is the same.
+class FrameWorker : public Worker {
+public:
+    void post(std::function<void()> job) override { jobs_.push_back(std::move(job)); }
+    void poll() override {
+        for (const auto& job : std::exchange(jobs_, {})) job();
+    }
+
+private:
+    std::vector<std::function<void()>> jobs_;
 };
 
 struct NamedSound : Sound {
@@ -126,7 +140,10 @@ TestHost::TestHost(bool echoesLog)
       device(services.provide<Device, TestDevice>()),
       files(services.provide<Files, FlakyFiles>()),
       links(services.provide<Links, RecordingLinks>()),
-      audio(services.provide<AudioOut, RecordingAudio>()) {
+      audio(services.provide<AudioOut, RecordingAudio>()),
+      http(services.provide<Http, TestHttp>(clock)) {
+    services.provide<Worker, FrameWorker>();
+    services.provide<JavaBridge, desktop::LoggedJavaBridge>();
     services.provide<Display, NullDisplay>();
     services.provide<PngCodec, desktop::SdlPngCodec>();
     services.provide<Typesetter, desktop::PangoTypesetter>();

@@ -10,6 +10,7 @@
 #include "platform/Links.h"
 #include "platform/Log.h"
 #include "platform/desktop/DiskFiles.h"
+#include "support/TestHttp.h"
 
 namespace support {
 
@@ -138,6 +139,7 @@ public:
     FlakyFiles& files;
     RecordingLinks& links;
     RecordingAudio& audio;
+    TestHttp& http;
 };
 
 }  // namespace support

@@ -21,7 +21,8 @@ public:
     /// How many requests went to an address with this ending.
     int timesAsked(std::string_view urlEnding) const;
 
-    std::shared_ptr<const platform::HttpResponse> send(const platform::HttpRequest& request) override;
+    std::shared_ptr<const platform::HttpResponse> send(
+        const platform::HttpRequest& request) override;
     void poll() override;
 
 private:

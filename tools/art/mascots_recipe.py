@@ -95,4 +95,4 @@ def pictures():
         yield from frames(f"chikuwa/{name}", drawings, CHIKUWA_BOX)
     for name, (drawings, box) in OMOCHI.items():
         yield from frames(f"omochi/{name}", drawings, box)
-    yield from frames("other/bunney", [rabbit(-1), rabbit(1)], (-50, -170, 100, 182))
+    yield "devserver/bunney", picture(rabbit(1), (-50, -170, 100, 182))

@@ -16,7 +16,8 @@ MOODS = (("happy", "wave"), ("excited", "up"), ("smile", "wave"), ("happy", "up"
 
 def cloud(x, y, scale):
     puffs = oval(-44, 2, 34, 26, "#fff", 0) + oval(0, -16, 44, 40, "#fff", 0)
-    return at(puffs + oval(48, 2, 34, 26, "#fff", 0) + rect(-92, 0, 188, 32, "#fff", 16, 0), x, y, scale)
+    puffs += oval(48, 2, 34, 26, "#fff", 0) + rect(-92, 0, 188, 32, "#fff", 16, 0)
+    return at(puffs, x, y, scale)
 
 
 def bunting(left, right, top, sag, count):

@@ -3,6 +3,7 @@
 
 Copies `assets/`, splits the translated tables into one file per language and bakes the art.
 Only what changed is written, and files that no source accounts for any more are removed.
+Whatever lies below "devserver/" does not ship: it goes to `devserver-content` beside that folder.
 """
 
 import argparse
@@ -17,6 +18,7 @@ import baking
 import translation
 
 ROOT = Path(__file__).resolve().parents[2]
+SERVED = "devserver/"
 
 
 def plain_files():
@@ -54,6 +56,21 @@ def remove_strays(out, wanted):
             path.unlink()
 
 
+def fill(out, files):
+    for name, content in files.items():
+        write_if_changed(out / name, content)
+    remove_strays(out, files)
+
+
+def take_served(files):
+    """Moves the development server's files out of `files`, and out of the index of sprites."""
+    sprites = json.loads(files["sprites.json"])
+    shipped = {path: entry for path, entry in sprites.items() if not path.startswith(SERVED)}
+    files["sprites.json"] = json.dumps(shipped).encode()
+    served = [name for name in files if name.startswith(SERVED)]
+    return {name.removeprefix(SERVED): files.pop(name) for name in served}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out", type=Path, help="the folder to fill")
@@ -68,9 +85,8 @@ def main():
     except ValueError as error:
         sys.exit(f"assets: {error}")
 
-    for name, content in files.items():
-        write_if_changed(options.out / name, content)
-    remove_strays(options.out, files)
+    fill(options.out.parent / "devserver-content", take_served(files))
+    fill(options.out, files)
 
 
 if __name__ == "__main__":

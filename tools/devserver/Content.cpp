@@ -1,9 +1,8 @@
 #include "devserver/Content.h"
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
-
-#include "platform/desktop/DiskFiles.h"
 
 namespace devserver {
 namespace {
@@ -29,7 +28,9 @@ BundleSource bunneyBundle() {
 
 std::string contentFile(const std::string& path) {
     const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    return platform::desktop::DiskFiles().read(programFolder / "devserver-content" / path);
+    std::ifstream file(programFolder / "devserver-content" / path, std::ios::binary);
+    if (!file) throw std::runtime_error("the build has made no devserver-content/" + path);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 void serveGameBundles(DevServer& server) {

@@ -18,7 +18,8 @@ struct DevServer::Listener {
     std::map<std::pair<std::string, std::string>, httplib::Server::Handler> routes;
     std::thread thread;
 
-    void route(const std::string& method, const std::string& path, httplib::Server::Handler handler) {
+    void route(const std::string& method, const std::string& path,
+               httplib::Server::Handler handler) {
         const std::lock_guard lock(mutex);
         routes[{method, path}] = std::move(handler);
     }
@@ -73,9 +74,10 @@ DevServer::~DevServer() {
 }
 
 void DevServer::serve(const std::string& path, std::string bytes, std::string contentType) {
-    listener_->route("GET", path,
-                     [bytes = std::move(bytes), type = std::move(contentType)](
-                         const Request&, Response& response) { response.set_content(bytes, type); });
+    listener_->route(
+        "GET", path,
+        [bytes = std::move(bytes), type = std::move(contentType)](
+            const Request&, Response& response) { response.set_content(bytes, type); });
 }
 
 void DevServer::answerPosts(const std::string& path,

@@ -37,11 +37,12 @@ void AdmobCantShowVideoClient::OnCancelLoadAds() {
 }
 
 void AdmobCantShowVideoClient::OnAdStarted() {
-    VornelliMediation::Interstitial()->ShowInterstitial([self = Ref<AdmobCantShowVideoClient>(this)] {
-        if (!self) return;
-        self->OnCancelLoadAds();
-        self->Ad->RewordedForCantLoadAds();
-    });
+    VornelliMediation::Interstitial()->ShowInterstitial(
+        [self = Ref<AdmobCantShowVideoClient>(this)] {
+            if (!self) return;
+            self->OnCancelLoadAds();
+            self->Ad->RewordedForCantLoadAds();
+        });
 }
 
 }  // namespace Vornelli::Mediation

@@ -20,9 +20,13 @@ void from_json(const Json& json, bannerInfo& record) {
     readIfThere(json, "url2_Android", record.url2_Android);
 }
 
-void from_json(const Json& json, bunneyInfo& record) {
+void from_json(const Json& json, bunneyInfo& record, AssetBundle& bundle) {
     readIfThere(json, "urls_iOS", record.urls_iOS);
     readIfThere(json, "urls_Android", record.urls_Android);
+    for (const auto& name : json.value("sprites", std::vector<std::string>())) {
+        record.sprites.push_back(bundle.sprite(name));
+        if (!record.sprites.back()) throw platform::BundleError("there is no picture " + name);
+    }
 }
 
 void from_json(const Json& json, socialInfo& record) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/AssetBundle.h"
 
 // The records in the game's downloaded bundles. A field that the server leaves out stays empty.
 
@@ -21,7 +21,7 @@ struct bannerInfo {
 struct bunneyInfo {
     std::vector<std::string> urls_iOS;
     std::vector<std::string> urls_Android;
-    /// Pictures of the record's bundle. `from_json` leaves them to whoever reads the bundle.
+    /// Pictures of the record's bundle; none is null.
     std::vector<SpriteRef> sprites;
 };
 
@@ -38,7 +38,7 @@ struct socialInfo {
 };
 
 void from_json(const Json& json, bannerInfo& record);
-void from_json(const Json& json, bunneyInfo& record);
+void from_json(const Json& json, bunneyInfo& record, AssetBundle& bundle);
 void from_json(const Json& json, socialInfo& record);
 
 }  // namespace poyorin

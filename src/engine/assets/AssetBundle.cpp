@@ -20,9 +20,7 @@ SpriteRef AssetBundle::sprite(const std::string& name) {
         logError("The picture {} of the bundle {} is no PNG", name, name_);
         return nullptr;
     }
-    Vec2 pivot = anchor::center;
-    readJson(name + ".pivot", [&pivot](const Json& json) { json.get_to(pivot); });
-    return sprites_[name] = std::make_shared<Sprite>(name, std::move(*bitmap), density, pivot);
+    return sprites_[name] = std::make_shared<Sprite>(name, std::move(*bitmap), density);
 }
 
 bool AssetBundle::readJson(const std::string& name,

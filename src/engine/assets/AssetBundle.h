@@ -12,8 +12,7 @@ public:
 
     const std::string& name() const { return name_; }
 
-    /// NAME.png, at two pixels for each screen unit and centred, unless NAME.pivot.json gives the
-    /// pivot as [x, y] in fractions from the bottom left. Null when there is no such picture.
+    /// NAME.png, at two pixels for each screen unit and centred. Null when there is none.
     SpriteRef sprite(const std::string& name);
 
     /// A `Sprite`, or the record in NAME.json. Null when it is missing; null and an error in the

@@ -44,7 +44,8 @@ void BundleRequest::writeCache(const std::string& zip) const {
     auto& files = app().service<Files>();
     const std::string folder = cacheFolder();
     try {
-        for (const std::string& outdated : files.list(folder)) files.remove(folder + "/" + outdated);
+        for (const std::string& outdated : files.list(folder))
+            files.remove(folder + "/" + outdated);
         files.writeAtomically(folder + "/" + hash_, zip);
     } catch (const FileError& error) {
         logWarning("{} is not cached: {}", url_, error.what());

@@ -22,7 +22,8 @@ public:
         describe(request);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
-        if (curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK) fail("The request cannot start");
+        if (curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK)
+            fail("The request cannot start");
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;

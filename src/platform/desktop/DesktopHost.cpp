@@ -5,11 +5,14 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/LoggedJavaBridge.h"
 #include "platform/desktop/PangoTypesetter.h"
 #include "platform/desktop/SdlAudioOut.h"
 #include "platform/desktop/SdlPngCodec.h"
 #include "platform/desktop/SystemClock.h"
+#include "platform/desktop/ThreadWorker.h"
 
 namespace platform::desktop {
 namespace {
@@ -26,7 +29,10 @@ int pointerFor(SDL_FingerID finger) {
 DesktopHost::DesktopHost(const DesktopOptions& options, const DataFolderLock& lock)
     : display_(services_.provide<Display, SdlDisplay>(SdlDisplay::Mode::window)),
       links_(services_.provide<Links, DesktopLinks>(lock, options.link)) {
-    services_.provide<Clock, SystemClock>();
+    const auto& clock = services_.provide<Clock, SystemClock>();
+    services_.provide<Http, CurlHttp>(clock);
+    services_.provide<Worker, ThreadWorker>();
+    services_.provide<JavaBridge, LoggedJavaBridge>();
     services_.provide<Typesetter, PangoTypesetter>();
     services_.provide<AudioOut, SdlAudioOut>();
     const auto& device = services_.provide<Device, DesktopDevice>(options, display_.window());

@@ -51,8 +51,12 @@ void buildNativeView(Object& root, Vec2 pictureSize) {
 void installMediation() {
     using Paths = mediation::VornelliMediationDefine::RESOUCES_LOAD;
     assets().addTemplate(Paths::CLIENTS, buildClients);
-    assets().addTemplate(Paths::NATIVE_ADS_1, [](Object& root) { buildNativeView(root, {400, 210}); });
-    assets().addTemplate(Paths::NATIVE_ADS_2, [](Object& root) { buildNativeView(root, {128, 128}); });
+    assets().addTemplate(Paths::NATIVE_ADS_1, [](Object& root) {
+        buildNativeView(root, {400, 210});
+    });
+    assets().addTemplate(Paths::NATIVE_ADS_2, [](Object& root) {
+        buildNativeView(root, {128, 128});
+    });
     app().standIns().provide<platform::AdSdk, StandInAdSdk>();
 }
 

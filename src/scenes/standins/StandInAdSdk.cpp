@@ -1,5 +1,7 @@
 #include "scenes/standins/StandInAdSdk.h"
 
+#include <utility>
+
 #include "platform/Worker.h"
 #include "scenes/standins/AdCard.h"
 
@@ -41,7 +43,8 @@ private:
         report([ad] { ad->reportOpening(); });
         showAdCard(unit.format, [ad](bool isWatched) {
             report([ad, isWatched] {
-                if (isWatched && ad->unit.format == AdFormat::rewarded) ad->reportReward("coins", 1);
+                if (isWatched && ad->unit.format == AdFormat::rewarded)
+                    ad->reportReward("coins", 1);
                 ad->reportClosed();
             });
         });

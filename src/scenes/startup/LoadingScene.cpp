@@ -2,6 +2,7 @@
 #include "VornelliLangManager/components/langFontSettngLoader.h"
 #include "core/assetLoader.h"
 #include "core/startup/loadingFirstSean.h"
+#include "engine/scene/Scenes.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/startup/Startup.h"
 
@@ -42,15 +43,21 @@ Object& addGuest(Object& canvas, const SpriteRef& sprite, std::size_t place) {
     return spot;
 }
 
-}  // namespace
-
 void buildAssetLoader(Object& root) {
-    root.name = assetLoader::tagName;
     root.tagged(assetLoader::tagName).add<assetLoader>();
 }
 
+}  // namespace
+
+void installStartup() {
+    loadingFirstSean::settingFps();
+    assets().addTemplate(assetLoader::tagName, buildAssetLoader);
+    app().scenes().add("loading", buildLoadingScene);
+    app().scenes().add("testFlight", buildTestFlightScene);
+}
+
 void buildLoadingScene(Object& scene) {
-    buildAssetLoader(scene.addChild(""));
+    buildAssetLoader(scene.addChild(assetLoader::tagName));
 
     Object& canvas = kit::canvas(scene, "loadingScreen", kit::Layer::loading);
     auto& loading = canvas.add<loadingFirstSean>();
@@ -61,7 +68,8 @@ void buildLoadingScene(Object& scene) {
     kit::picture(canvas, "backdrop", "loading/backdrop").takesTaps = true;
     addTitle(canvas);
     for (const SpriteRef& sprite : assets().sprites("loading/guest")) {
-        loading.proglessSprite.emplace_back(addGuest(canvas, sprite, loading.proglessSprite.size()));
+        loading.proglessSprite.emplace_back(
+            addGuest(canvas, sprite, loading.proglessSprite.size()));
     }
 }
 

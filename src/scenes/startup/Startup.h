@@ -10,7 +10,7 @@ void buildLoadingScene(Object& scene);
 /// The scene "testFlight", in which a build for testers starts and ends.
 void buildTestFlightScene(Object& scene);
 
-/// The template of the bundle loader, which the loading scene or else the game manager makes.
-void buildAssetLoader(Object& root);
+/// Both scenes, and the template of the bundle loader for a start that skips them.
+void installStartup();
 
 }  // namespace poyorin

@@ -8,7 +8,13 @@ namespace poyorin {
 namespace {
 
 /// A page's text is the line after its title.
-enum Line { openingTitle = 520, cautionTitle = 522, endingTitle = 524, tapLine = 526, feedbackLine };
+enum Line {
+    openingTitle = 520,
+    cautionTitle = 522,
+    endingTitle = 524,
+    tapLine = 526,
+    feedbackLine
+};
 
 struct TestSettings {
     std::string reviewURL;

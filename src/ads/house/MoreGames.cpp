@@ -9,7 +9,7 @@ using Vornelli::Ads::VornelliAds;
 using Vornelli::OfferWall::VornelliOfferWall;
 
 void MoreGames::onStart() {
-    openButton->onClick.add(this, &MoreGames::open);
+    openButton->onClick.add(this, [this] { open(); });
     closeButton->onClick.add(this, [this] { screen->setActive(false); });
     offerWallButton->onClick.add(this, VornelliOfferWall::ShowWall);
     houseWallButton->onClick.add(this, [] { VornelliAds::ShowWall(); });

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "VnAds/info/VornelliInfo.h"
 #include "engine/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
@@ -12,10 +13,16 @@ namespace {
 using namespace platform;
 using namespace platform::desktop;
 
-void play(DesktopHost& host, const std::string& firstScene) {
+struct GameOptions {
+    std::string firstScene = poyorin::firstSceneName();
+    std::optional<int> appId;
+};
+
+void play(DesktopHost& host, const GameOptions& options) {
     engine::Application game(host.services());
     poyorin::installGame();
-    game.scenes().load(firstScene);
+    if (options.appId) Vornelli::Info::VornelliInfo::Info().AppID = *options.appId;
+    game.scenes().load(options.firstScene);
 
     while (!host.isClosing() && !game.isQuitting()) {
         const auto events = host.pollEvents();
@@ -28,12 +35,12 @@ void play(DesktopHost& host, const std::string& firstScene) {
     game.setPaused(true);
 }
 
-void playOrHandOver(const DesktopOptions& options, const std::string& firstScene) {
+void playOrHandOver(const DesktopOptions& options, const GameOptions& game) {
     const std::string folder = dataFolderFor(options);
     const DataFolderLock lock(folder);
     if (lock.isHeld()) {
         DesktopHost host(options, lock);
-        play(host, firstScene);
+        play(host, game);
     } else if (lock.handOver(options.link)) {
         logInfo("Poyorin is already running on {}", folder);
     } else {
@@ -43,7 +50,7 @@ void playOrHandOver(const DesktopOptions& options, const std::string& firstScene
 
 int run(int argc, char** argv) {
     DesktopOptions options;
-    std::string scene = poyorin::firstSceneName();
+    GameOptions game;
     std::string platformName = "desktop";
     const std::map<std::string, Platform> platforms{
         {"desktop", Platform::desktop}, {"android", Platform::android}, {"ios", Platform::ios}};
@@ -51,11 +58,13 @@ int run(int argc, char** argv) {
     CLI::App commandLine("Poyorin, a cosy idle game.", "poyorin");
     commandLine.set_version_flag("--version", POYORIN_VERSION);
     commandLine.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept");
-    commandLine.add_option("--scene", scene, "The scene to start in");
+    commandLine.add_option("--scene", game.firstScene, "The scene to start in");
     commandLine
         .add_option("--platform", platformName, "The platform that the game takes itself to be on")
         ->check(CLI::IsMember(platforms));
     commandLine.add_option("--servers", options.servers, "The base address of the maker's servers");
+    commandLine.add_option("--app-id", game.appId, "Pose as another of the maker's apps")
+        ->check(CLI::PositiveNumber);
     commandLine.add_flag("--offline", options.offline, "Behave as if there were no network");
     commandLine.add_option("link", options.link, "A link to hand to the game");
     try {
@@ -65,7 +74,7 @@ int run(int argc, char** argv) {
     }
 
     options.platform = platforms.at(platformName);
-    playOrHandOver(options, scene);
+    playOrHandOver(options, game);
     return EXIT_SUCCESS;
 }
 

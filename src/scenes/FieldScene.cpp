@@ -20,6 +20,7 @@
 #include "scenes/dialog/Dialog.h"
 #include "scenes/field/Field.h"
 #include "scenes/figures/Figures.h"
+#include "scenes/houseAds/HouseAds.h"
 #include "scenes/hud/Hud.h"
 #include "scenes/managers/FieldCamera.h"
 #include "scenes/managers/Managers.h"
@@ -77,6 +78,7 @@ void buildFieldScene(Object& scene) {
     buildInfoPanel(scene);
     buildSharing(scene);
     buildAdsManager(scene);
+    buildHouseAds(scene);
     orderPhases(scene);
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/FieldScene.h"
 #include "scenes/ads/Mediation.h"
 #include "scenes/figures/Figures.h"
+#include "scenes/houseAds/HouseAds.h"
 #include "scenes/rewards/Rewards.h"
 #include "scenes/social/Social.h"
 #include "scenes/startup/Startup.h"
@@ -18,6 +19,7 @@ void installGame() {
     addTutorialTemplates();
     addCelebrationTemplate();
     installMediation();
+    installHouseAds();
     installStartup();
     app().scenes().add("fieldSean", buildFieldScene, {"field", "ui", "ui/icon", "chara/01"});
 }

@@ -46,6 +46,7 @@ void serveGameBundles(DevServer& server) {
 
 void serveEverything(DevServer& server) {
     serveGameBundles(server);
+    serveHouseAds(server);
 }
 
 }  // namespace devserver

@@ -12,6 +12,9 @@ std::string contentFile(const std::string& path);
 /// The bundles "banner", "bunney" and "socialinfo", for every platform.
 void serveGameBundles(DevServer& server);
 
+/// The answers to the info request and the offer wall, and the house ads' bundles in every variant.
+void serveHouseAds(DevServer& server);
+
 void serveEverything(DevServer& server);
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopLinks.h"
 
 #include <spawn.h>
+#include <strings.h>
 #include <sys/wait.h>
 
 #include <system_error>
@@ -40,9 +41,22 @@ void DesktopLinks::launch(const std::string& url) {
     std::string program = "xdg-open";
     std::string argument = url;
     char* arguments[] = {program.data(), argument.data(), nullptr};
+
+    // A link to an app that is not installed has to open nothing, and xdg-open would fall back on
+    // the browser. The offer wall sends such links whenever the player comes back.
+    std::string noBrowser = "BROWSER=true";
+    const bool isForApp = strncasecmp(url.c_str(), "http", 4) != 0;
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const bool namesBrowser = std::string_view(*entry).starts_with("BROWSER=");
+        if (!isForApp || !namesBrowser) environment.push_back(*entry);
+    }
+    if (isForApp) environment.push_back(noBrowser.data());
+    environment.push_back(nullptr);
+
     pid_t opener = 0;
     if (const int error =
-            posix_spawnp(&opener, arguments[0], nullptr, nullptr, arguments, environ)) {
+            posix_spawnp(&opener, arguments[0], nullptr, nullptr, arguments, environment.data())) {
         return logError("{} cannot be opened with xdg-open: {}", url,
                         std::generic_category().message(error));
     }

@@ -3,6 +3,7 @@
 #include "core/assetLoader.h"
 #include "core/startup/loadingFirstSean.h"
 #include "engine/scene/Scenes.h"
+#include "scenes/houseAds/HouseAds.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/startup/Startup.h"
 
@@ -58,6 +59,7 @@ void installStartup() {
 
 void buildLoadingScene(Object& scene) {
     buildAssetLoader(scene.addChild(assetLoader::tagName));
+    buildHouseAdLibraries(scene, nullptr);
 
     Object& canvas = kit::canvas(scene, "loadingScreen", kit::Layer::loading);
     auto& loading = canvas.add<loadingFirstSean>();

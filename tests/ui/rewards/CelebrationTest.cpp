@@ -1,5 +1,5 @@
-#include "RewardsTest.h"
 #include "core/poyorinLangs.h"
+#include "ui/rewards/RewardsTest.h"
 
 namespace poyorin {
 namespace {

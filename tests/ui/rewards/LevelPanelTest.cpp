@@ -1,6 +1,6 @@
-#include "RewardsTest.h"
 #include "ui/dialog/yesNobox.h"
 #include "ui/levels/levelUpPopUp.h"
+#include "ui/rewards/RewardsTest.h"
 
 namespace poyorin {
 namespace {
@@ -33,7 +33,7 @@ TEST_F(LevelPanel, AGoalPushesTheStoreAsideAndThePanelClosesByItself) {
     startAtLevel(3);
     openPanel("storeBtn");
     reach(item);
-    EXPECT_FALSE(isShown("store/close"));
+    EXPECT_FALSE(isShown("shop"));
     EXPECT_EQ(textOf("level3/goal3/missing"), "0");
     EXPECT_FALSE(isShown("level3/goal3/cleared"));
 
@@ -44,7 +44,7 @@ TEST_F(LevelPanel, AGoalPushesTheStoreAsideAndThePanelClosesByItself) {
     EXPECT_EQ(stampsHeard(), 1);
     wait(1);
     EXPECT_FALSE(isOpen());
-    EXPECT_FALSE(isShown("store/close"));
+    EXPECT_FALSE(isShown("shop"));
 }
 
 TEST_F(LevelPanel, StaysOpenForAPlayerWhoScrollsOrOpenedIt) {
@@ -71,7 +71,7 @@ TEST_F(LevelPanel, GoalsReachedAtOnceTakeTurnsAndEndInThePopUp) {
 
     tapWhenReady("levelUp/close");
     EXPECT_FALSE(isTimeStopped());
-    EXPECT_EQ(save().showLevelUpStory, -1);
+    EXPECT_EQ(saved().showLevelUpStory, -1);
 }
 
 TEST_F(LevelPanel, AGoalWaitsUntilNothingHidesIt) {
@@ -130,7 +130,7 @@ TEST_F(LevelPanel, TheLastLevelLeadsToTheFinale) {
     tap("levelUp/read");
     waitFor("viewer/next");
     EXPECT_TRUE(isTimeStopped());
-    EXPECT_FALSE(save().hasStory.at(20));
+    EXPECT_FALSE(saved().hasStory.at(20));
 
     restart();
     openPanel("levelBtn");
@@ -151,13 +151,13 @@ TEST_F(LevelPanel, SomeStoriesAreFollowedByAPromotion) {
     const Ref<levelUpPopUp> popUp = app().world().sceneRoot().getBelow<levelUpPopUp>();
     for (const auto& each : cases) {
         SCOPED_TRACE(each.level);
-        save().endSocialShare = each.hasShared;
-        save().shareSpecialBtn = save().hyoukaSpecialBtn = false;
+        saved().endSocialShare = each.hasShared;
+        saved().shareSpecialBtn = saved().hyoukaSpecialBtn = false;
         popUp->init(4 * each.level - 1);
         tapWhenReady("levelUp/close");
-        if (isShown("promotion/close")) tapWhenReady("promotion/close");
-        EXPECT_EQ(save().shareSpecialBtn, each.offersShare);
-        EXPECT_EQ(save().hyoukaSpecialBtn, each.offersReview);
+        if (isShown("balloon/close")) tapWhenReady("balloon/close");
+        EXPECT_EQ(saved().shareSpecialBtn, each.offersShare);
+        EXPECT_EQ(saved().hyoukaSpecialBtn, each.offersReview);
     }
 }
 

@@ -10,31 +10,32 @@ namespace poyorin {
 class RewardsTest : public support::GameTest {
 protected:
     static dataManager& data() { return *dataManager::instance; }
-    static saveData& save() { return data().saveObj; }
     static bool isTimeStopped() { return gameManager::instance->isStopTime; }
     static void reach(levelDataGoal goal) { data().checkLevelUp(goal, 1000, true); }
 
     static void reachAllGoals() {
-        const GoalMap goals = save().levelGoalCount;
+        const GoalMap goals = saved().levelGoalCount;
         for (const auto& [goal, count] : goals) reach(goal);
     }
 
     /// Starts after the tutorial, at the beginning of a level.
     void startAtLevel(int level) {
-        if (!isRunning()) start("fieldSean");
-        save().hasTutorial = false;
-        save().finishFirstStory = true;
-        save().nowLevel = level - 1;
-        save().levelGoalCount.clear();
-        save().levelAryIndex.clear();
-        restart();
+        startWith([level](saveData& save) {
+            save.nowLevel = level - 1;
+            save.levelGoalCount.clear();
+            save.levelAryIndex.clear();
+        });
         step(2);
     }
 
-    /// Waits until the object is there and nothing covers it.
+    /// The object is there and nothing covers it.
+    static bool isWithinReach(const std::string& path) {
+        return isShown(path) && tapPoint(shown(path));
+    }
+
     void waitFor(const std::string& path, double timeout = 15) {
-        const auto isWithinReach = [&path] { return isShown(path) && tapPoint(shown(path)); };
-        if (!waitUntil(isWithinReach, timeout)) throw std::runtime_error("Never saw " + path);
+        if (waitUntil([&path] { return isWithinReach(path); }, timeout)) return;
+        throw std::runtime_error("Never saw " + path);
     }
 
     void tapWhenReady(const std::string& path) {
@@ -44,7 +45,7 @@ protected:
     }
 
     void openPanel(const std::string& button) {
-        if (!isShown(button) || !tapPoint(shown(button))) tap("hud/menu");
+        if (!isWithinReach(button)) tap("hud/menu");
         tapWhenReady(button);
         wait(0.3);
     }

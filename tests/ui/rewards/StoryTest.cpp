@@ -1,4 +1,4 @@
-#include "RewardsTest.h"
+#include "ui/rewards/RewardsTest.h"
 #include "ui/story/storyBord_contents.h"
 
 namespace poyorin {
@@ -12,8 +12,8 @@ protected:
         auto levels = std::make_shared<status_level>(*data().levelState);
         levels->param.at(96) = {25, levelDataGoal::story, count, {levelDataGoal::empty}, {0}};
         data().levelState = levels;
-        save().levelAryIndex[levelDataGoal::story] = 96;
-        save().levelGoalCount[levelDataGoal::story] = 0;
+        saved().levelAryIndex[levelDataGoal::story] = 96;
+        saved().levelGoalCount[levelDataGoal::story] = 0;
     }
 
     void openStory(int id) {
@@ -27,7 +27,7 @@ protected:
         back();
     }
 
-    static int storiesCounted() { return save().levelGoalCount.at(levelDataGoal::story); }
+    static int storiesCounted() { return saved().levelGoalCount.at(levelDataGoal::story); }
 };
 
 TEST_F(Stories, ANewStoryIsPagedToItsEndBeforeItCanBeClosed) {

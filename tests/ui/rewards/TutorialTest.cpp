@@ -1,5 +1,5 @@
-#include "RewardsTest.h"
 #include "field/fieldSean.h"
+#include "ui/rewards/RewardsTest.h"
 #include "ui/tutorial/tutorialManager.h"
 
 namespace poyorin {
@@ -26,7 +26,7 @@ protected:
 TEST_F(Tutorial, SkippingTheFirstStoryLeadsToThePagesAndTakesTheButtonAway) {
     start("fieldSean");
     tapWhenReady("viewer/skip");
-    EXPECT_TRUE(save().finishFirstStory);
+    EXPECT_TRUE(saved().finishFirstStory);
     EXPECT_FALSE(isTimeStopped());
     tapWhenReady("tutorial/next");
     EXPECT_EQ(textOf("tutorial/pageNumber"), "2 / 5");
@@ -51,12 +51,12 @@ TEST_F(Tutorial, ARestartPicksUpWhereThePlayerWas) {
     wait(1);
     EXPECT_FALSE(isShown("viewer"));
     report(tutorialType::noGohan);
-    ASSERT_TRUE(save().hasItem.contains(cushion));
+    ASSERT_TRUE(saved().hasItem.contains(cushion));
 
-    save().itemSituation[cushion] = itemSituation::BUY;
+    saved().itemSituation[cushion] = itemSituation::BUY;
     restart();
     wait(1);
-    EXPECT_FALSE(save().hasTutorial);
+    EXPECT_FALSE(saved().hasTutorial);
     wait(10);
     EXPECT_FALSE(findWithTag("tutorial"));
 }
@@ -66,28 +66,28 @@ TEST_F(Tutorial, TheManagerAloneUnlocksTheCushionAndEndsOnceGuestsAreBack) {
     useManagerAlone();
     tapWhenReady("viewer/skip");
     report(tutorialType::noGohan);
-    EXPECT_TRUE(save().finishFirstStory);
-    EXPECT_FALSE(save().hasItem.contains(cushion));
+    EXPECT_TRUE(saved().finishFirstStory);
+    EXPECT_FALSE(saved().hasItem.contains(cushion));
 
     restart();
     useManagerAlone();
-    EXPECT_EQ(save().noGohan, 2);
-    EXPECT_TRUE(save().hasItem.contains(cushion));
+    EXPECT_EQ(saved().noGohan, 2);
+    EXPECT_TRUE(saved().hasItem.contains(cushion));
 
     const int guests = std::exchange(fieldSean::instance->nowCharaCount, 1);
     report(tutorialType::noPoyorin);
-    EXPECT_TRUE(save().hasTutorial);
+    EXPECT_TRUE(saved().hasTutorial);
     fieldSean::instance->nowCharaCount = guests;
     wait(1.1);
-    EXPECT_FALSE(save().hasTutorial);
+    EXPECT_FALSE(saved().hasTutorial);
 }
 
 TEST_F(Tutorial, TheManagerAloneEndsWithTheFirstLevel) {
     start("fieldSean");
     useManagerAlone();
     reachAllGoals();
-    EXPECT_FALSE(save().hasTutorial);
-    EXPECT_TRUE(save().hasItem.contains(cushion));
+    EXPECT_FALSE(saved().hasTutorial);
+    EXPECT_TRUE(saved().hasItem.contains(cushion));
 }
 
 }  // namespace

@@ -55,9 +55,10 @@ void addClearAnimation(levelUpMenuPanelIcon& slot) {
     Object& falling = stamp.object().at(stampPlace);
     slot.anim = falling.add<Animator>();
     slot.anim->onTrigger("showSmallClear")
+        .atStart([&slot] { slot.object().moveToFront(); })
         .scale(slot.inner, {{0.25F, 1}, {0.5F, 1.04F}, {0.75F, 1.04F}, {landing, 1}})
         .fade(falling, {{0.35F, 0}, {0.5F, 1}})
-        .scale(falling, {{0.35F, 1.5F}, {0.65F, 2}, {landing, 1, Ease::in}})
+        .scale(falling, {{0.35F, 1.2F}, {0.65F, 1.6F}, {landing, 1, Ease::in}})
         .rotate(falling, {{0.35F, 30}, {landing, 0, Ease::in}})
         .atEnd([&slot] {
             slot.finishAnime();

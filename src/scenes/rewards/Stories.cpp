@@ -79,7 +79,6 @@ storyBord_contents& addTitleHolder(Object& pool) {
     kit::picture(page, "bunting", "festive/bunting").object().sized(1280, 78).docked(anchor::top);
 
     Object& photo = kit::box(page, "photo", "cardWhite", {616, 372}).object().at(0, -66);
-    photo.rotation = 2;
     holder.img = kit::pictureFrame(photo, "picture", {576, 324});
     holder.img->object().at(0, kit::lip);
 

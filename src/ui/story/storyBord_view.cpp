@@ -111,6 +111,7 @@ void storyBord_view::updateButtons() const {
     nextBtn->object().setActive(!isLast);
     storyBord->shareBtnSetActive(isLast);
     if (isLast) storyBord->backBtnObj->setActive(true);
+    pageNumber->object().parent()->setActive(pageCounter > startKey);
     pageNumber->text = fmt::format("{} / {}", pageCounter - startKey, maxPage - startKey);
 }
 

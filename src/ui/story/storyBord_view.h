@@ -19,7 +19,7 @@ public:
     Ref<Object> pool;
     Ref<Button> nextBtn;
     Ref<Button> previousBtn;
-    /// Reads "3 / 8".
+    /// Reads "3 / 8". Its parent is hidden on the title page.
     Ref<Text> pageNumber;
     Ref<poyorin::storyBord> storyBord;
 

@@ -6,7 +6,7 @@ namespace {
 
 class Stories : public RewardsTest {
 protected:
-    /// Level 25 begins with a goal of reading `count` stories.
+    /// Level 25 begins with a goal of reading `count` stories, and story 1 is new.
     void startWithStoryGoal(int count) {
         startAtLevel(25);
         auto levels = std::make_shared<status_level>(*data().levelState);
@@ -14,6 +14,7 @@ protected:
         data().levelState = levels;
         saved().levelAryIndex[levelDataGoal::story] = 96;
         saved().levelGoalCount[levelDataGoal::story] = 0;
+        data().addItemData(contentsType::story, 1);
     }
 
     void openStory(int id) {
@@ -55,9 +56,9 @@ TEST_F(Stories, ANewStoryIsPagedToItsEndBeforeItCanBeClosed) {
 
 TEST_F(Stories, ANewStoryCountsOnce) {
     startWithStoryGoal(5);
-    data().addItemData(contentsType::story, 1);
+    data().addItemData(contentsType::story, 2);
     openPanel("storyBtn");
-    peekAt("stories/story0");
+    peekAt("stories/story1");
     tap("stories/close");
     EXPECT_EQ(storiesCounted(), 1);
 
@@ -69,7 +70,7 @@ TEST_F(Stories, ANewStoryCountsOnce) {
 TEST_F(Stories, AStoryThatMissedItsCountCannotBlockTheLevel) {
     startWithStoryGoal(1);
     openPanel("storyBtn");
-    peekAt("stories/story0");
+    peekAt("stories/story1");
     peekAt("stories/story0");
     tap("stories/close");
     EXPECT_EQ(storiesCounted(), 1);

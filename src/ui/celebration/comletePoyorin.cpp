@@ -23,8 +23,13 @@ constexpr std::array<Notice, 3> notices{{
 
 }  // namespace
 
+void comletePoyorin::Close() {
+    if (!yesNobox::instance->wrap->isActive()) showNextMessage();
+}
+
 void comletePoyorin::onCreate() {
     btn->onClick.add(this, &comletePoyorin::showNextMessage);
+    foundTimeStopped_ = gameManager::instance->isStopTime;
     gameManager::instance->stopTime(true);
 }
 
@@ -49,7 +54,7 @@ void comletePoyorin::showNextMessage() {
 }
 
 void comletePoyorin::finish() {
-    gameManager::instance->stopTime(false);
+    if (!foundTimeStopped_) gameManager::instance->stopTime(false);
     commentManager::completeAllCHARA();
     object().destroy();
 }

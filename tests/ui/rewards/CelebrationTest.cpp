@@ -4,14 +4,18 @@
 namespace poyorin {
 namespace {
 
-using Celebration = RewardsTest;
+class Celebration : public RewardsTest {
+protected:
+    void SetUp() override {
+        startAtLevel(20);
+        for (int id = 0; id < data().charaState->size(); ++id) {
+            data().addItemData(contentsType::chara, id);
+        }
+    }
+};
 
 TEST_F(Celebration, HoldsTimeUntilTheLastMessageIsAnsweredWithYes) {
     using namespace poyorinLangs::COMPLETE;
-    startAtLevel(20);
-    for (int id = 0; id < data().charaState->size(); ++id) {
-        data().addItemData(contentsType::chara, id);
-    }
     waitFor("celebration/hooray");
 
     for (const auto& message : {MSG1, MSG2, MSG3, MSG4}) {
@@ -24,6 +28,18 @@ TEST_F(Celebration, HoldsTimeUntilTheLastMessageIsAnsweredWithYes) {
     tap("celebration/hooray");
     tapWhenReady("dialog/yes");
     EXPECT_FALSE(isTimeStopped() || isShown("celebration"));
+}
+
+TEST_F(Celebration, LeavesTheComicThatItInterruptedAsItWas) {
+    gameManager::instance->showStory(0);
+    waitFor("celebration/hooray");
+    for (int message = 0; message < 4; ++message) {
+        back();
+        tapWhenReady("dialog/yes");
+    }
+    EXPECT_TRUE(isTimeStopped());
+    tap("viewer/close");
+    EXPECT_FALSE(isTimeStopped());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
 
     /// Leaves whatever is on top, by its own button where the back key does not apply.
     void leaveTopScreen() {
-        for (const char* way : {"alert/ok", "shareSheet/cancel", "ad/close", "dialog/no",
+        for (const char* way : {"alert/ok", "shareSheet/cancel", "adCard/close", "dialog/no",
                                 "dialog/yes", "balloon/close", "placing/cancel"}) {
             if (isWithinReach(way)) return tap(way);
         }

@@ -94,6 +94,23 @@ TEST_F(LevelPanel, AGoalWaitsUntilNothingHidesIt) {
     EXPECT_EQ(stampsHeard(), 1);
 }
 
+TEST_F(LevelPanel, ThePopUpWaitsForAnAdThatPushingAPanelAsideSetOff) {
+    startAtLevel(1);
+    wait(3);
+    openPanel("storyBtn");
+    tap("stories/close");
+    openPanel("storyBtn");
+    reachAllGoals();
+    waitFor("adCard/close");
+    wait(6);
+    EXPECT_FALSE(isShown("levelUp/popUp"));
+
+    tap("adCard/close");
+    waitFor("levelUp/close");
+    EXPECT_EQ(stampsHeard(), 3);
+    EXPECT_TRUE(isTimeStopped());
+}
+
 TEST_F(LevelPanel, PopUpsSkippedWithTheBackKeyAreAllShownLater) {
     startAtLevel(1);
     for (int level = 1; level <= 2; ++level) {

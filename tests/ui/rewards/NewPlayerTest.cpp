@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(NewPlayer, PlaysFromTheFirstComicThroughLevelOneAndKeepsEverything) {
-    start("fieldSean");
+    start();
     pageToTheEnd();
     tapWhenReady("viewer/close");
     for (int page = 0; page < 5; ++page) tapWhenReady("tutorial/next");

@@ -3,6 +3,7 @@
 #include "core/assetLoader.h"
 #include "core/data/dataManager.h"
 #include "core/gameManager.h"
+#include "core/timeManager.h"
 #include "engine/assets/Json.h"
 #include "field/labels/field_howGetMoney.h"
 #include "scenes/managers/Labels.h"
@@ -51,6 +52,7 @@ void buildGameManager(Object& scene) {
 void buildManagers(Object& scene) {
     buildDataManager(scene);
     buildGameManager(scene);
+    scene.addChild("timeManager").add<timeManager>();
 }
 
 }  // namespace poyorin

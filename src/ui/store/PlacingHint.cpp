@@ -29,11 +29,6 @@ void PlacingHint::onUpdate() {
     }
 }
 
-// A toy counts as placed from the moment its spots are marked, and must not be saved like that.
-void PlacingHint::onPause(bool paused) {
-    if (paused) Close();
-}
-
 void PlacingHint::Close() {
     itemManager->clickStoreBtnEvent();
 }

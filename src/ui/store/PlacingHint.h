@@ -27,7 +27,6 @@ public:
 private:
     void onCreate() override;
     void onUpdate() override;
-    void onPause(bool paused) override;
     const poyorinLangs::Key& lineFor(int toyID) const;
 };
 

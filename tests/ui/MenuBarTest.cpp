@@ -1,0 +1,127 @@
+#include "MenuTest.h"
+#include "engine/widgets/Canvas.h"
+#include "platform/SharePlugin.h"
+#include "ui/hud/hasMoney.h"
+
+namespace poyorin {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class ScriptedSharing : public platform::SharePlugin {
+public:
+    Post posted;
+    Completion finish;
+
+    bool isAvailable(Composer /*composer*/) const override { return true; }
+    void show(Composer /*composer*/, const Post& post, Completion completion) override {
+        posted = post;
+        finish = std::move(completion);
+    }
+};
+
+TEST_F(MenuTest, BadgesCountWhatHasNotBeenLookedAt) {
+    begin(0);
+    const std::size_t before = badgesOn("charaBtn");
+    unlock(contentsType::chara, {3, 4});
+    EXPECT_EQ(badgesOn("charaBtn"), before + 2);
+    EXPECT_EQ(badgesOn("menu"), 0U);
+    press("menu");
+    EXPECT_EQ(badgesOn("menu"), 1U);
+    press("menu");
+    EXPECT_EQ(badgesOn("menu"), 0U);
+
+    press("charaBtn");
+    EXPECT_EQ(textOf("friends/met"), "3");
+    EXPECT_EQ(badgesOn("friend3"), 1U);
+    press("friend5");
+    EXPECT_FALSE(isShown("popUp"));
+    for (int look = 0; look < 2; ++look) {
+        press("friend3");
+        press("popUp/close");
+        EXPECT_EQ(badgesOn("friend3"), 0U);
+        EXPECT_EQ(badgesOn("charaBtn"), before + 1);
+    }
+
+    restart();
+    step(2);
+    press("menu");
+    EXPECT_EQ(badgesOn("charaBtn"), before + 1);
+    press("charaBtn");
+    EXPECT_EQ(badgesOn("friend3"), 0U);
+    EXPECT_EQ(badgesOn("friend4"), 1U);
+}
+
+TEST_F(MenuTest, TheBarClosesUpWhileTheFlyerButtonIsHidden) {
+    begin(0);
+    const auto left = [](const char* name) { return Canvas::screenBounds(shown(name)).min.x; };
+    const float pitch = left("storyBtn") - left("charaBtn");
+    gameManager::instance->flyerBtn->setActive(false);
+    step();
+    EXPECT_NEAR(left("levelBtn"), left("storyBtn") + pitch, 0.1);
+    gameManager::instance->flyerBtn->setActive(true);
+    step();
+    EXPECT_NEAR(left("levelBtn"), left("storyBtn") + 2 * pitch, 0.1);
+}
+
+TEST_F(MenuTest, TheBackKeyClosesThePopUpThenThePanelThenTheGame) {
+    for (const auto platform : {platform::Platform::android, platform::Platform::desktop}) {
+        host.device.details.platform = platform;
+        begin(0);
+        press("storeBtn");
+        press("shop/toy0");
+        back();
+        EXPECT_FALSE(isShown("popUp"));
+        EXPECT_TRUE(isShown("shop"));
+        back();
+        EXPECT_FALSE(isShown("panels/backdrop"));
+        EXPECT_FALSE(app().isQuitting());
+        back();
+        EXPECT_EQ(host.device.movesToBackground, 1);
+        EXPECT_EQ(app().isQuitting(), platform == platform::Platform::desktop);
+        quit();
+    }
+}
+
+TEST_F(MenuTest, OnlyASuccessfulSharePaysAndForTheCharacterThatWasShared) {
+    auto& sharing = host.services.provide<platform::SharePlugin, ScriptedSharing>();
+    begin(0, [] { unlock(contentsType::chara, {1}); });
+    press("charaBtn");
+    press("friend1");
+    press("popUp/share");
+    EXPECT_THAT(sharing.posted.imagePath,
+                EndsWith(fmt::format("share_{}.png", save().mangaIndex[1])));
+    sharing.finish(ScriptedSharing::Outcome::cancelled);
+    wait(0.5);
+    EXPECT_EQ(coins(), 0);
+
+    press("popUp/share");
+    back();
+    press("friend0");
+    sharing.finish(ScriptedSharing::Outcome::done);
+    wait(0.5);
+    EXPECT_EQ(coins(), gameManager::instance->CharaSharePrice());
+    press("dialog/yes");
+    back();
+    press("friend1");
+    EXPECT_FALSE(isShown("popUp/share"));
+}
+
+TEST_F(MenuTest, TheCounterClimbsToAGainAndDropsToALoss) {
+    begin(100);
+    const auto shownAfter = [this](std::initializer_list<int> amounts) {
+        for (const int amount : amounts) gameManager::instance->moneyUI->ShowMoney(amount);
+        std::vector<std::string> texts;
+        for (int frame = 0; frame < 10; ++frame, step()) {
+            const std::string text = textOf("hud/coins/amount");
+            if (texts.empty() || texts.back() != text) texts.push_back(text);
+        }
+        return texts;
+    };
+    EXPECT_THAT(shownAfter({4, 6}), ElementsAre("103", "106", "109", "112", "110"));
+    EXPECT_THAT(shownAfter({-50}), ElementsAre("60"));
+}
+
+}  // namespace
+}  // namespace poyorin

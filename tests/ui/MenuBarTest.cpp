@@ -84,14 +84,30 @@ TEST_F(MenuTest, TheBackKeyClosesThePopUpThenThePanelThenTheGame) {
     }
 }
 
+TEST_F(MenuTest, EveryFourthCloseOfTheBooksShowsAnInterstitial) {
+    begin(0);
+    std::vector<int> closesWithAd;
+    for (int count = 1; count <= 6; ++count) {
+        press("storeBtn");
+        press("store/close");
+        press(count % 3 == 0 ? "storyBtn" : "charaBtn");
+        back();
+        wait(0.3);
+        if (isShown("adCard/close")) closesWithAd.push_back(count);
+        ASSERT_TRUE(waitUntil([] { return !isShown("adCard/close"); }, 5));
+    }
+    EXPECT_THAT(closesWithAd, ElementsAre(2, 6));
+}
+
 TEST_F(MenuTest, OnlyASuccessfulSharePaysAndForTheCharacterThatWasShared) {
     auto& sharing = host.services.provide<platform::SharePlugin, ScriptedSharing>();
-    begin(0, [] { unlock(contentsType::chara, {1}); });
+    begin(0);
+    unlock(contentsType::chara, {1});
     press("charaBtn");
     press("friend1");
     press("popUp/share");
     EXPECT_THAT(sharing.posted.imagePath,
-                EndsWith(fmt::format("share_{}.png", save().mangaIndex[1])));
+                EndsWith(fmt::format("share_{}.png", saved().mangaIndex[1])));
     sharing.finish(ScriptedSharing::Outcome::cancelled);
     wait(0.5);
     EXPECT_EQ(coins(), 0);

@@ -10,22 +10,19 @@ namespace poyorin {
 /// The real field, past the tutorial, with the menu bar folded out.
 class MenuTest : public support::GameTest {
 protected:
-    static saveData& save() { return dataManager::instance->saveObj; }
     static int coins() { return gameManager::instance->money; }
     static std::size_t badgesOn(std::string_view path) {
         return shown(path).childrenTagged(newBadgeTag).size();
     }
 
-    /// No goal can interrupt the test unless `prepare` sets one up.
-    void begin(int money, const std::function<void()>& prepare = nullptr) {
-        start("fieldSean");
-        save().hasTutorial = false;
-        save().finishFirstStory = true;
-        save().money = money;
-        save().nowLevel = dataManager::instance->levelState->param.back().level;
-        save().levelGoalCount.clear();
-        if (prepare) prepare();
-        restart();
+    /// Every level is cleared, so that no goal interrupts, unless `edit` says otherwise.
+    void begin(int money, const SaveEdit& edit = nullptr) {
+        constexpr int lastLevel = 25;
+        startWith([&](saveData& save) {
+            save.money = money;
+            save.nowLevel = lastLevel;
+            if (edit) edit(save);
+        });
         step(2);
         press("menu");
     }

@@ -26,9 +26,8 @@ constexpr int fortune = 100'000;
 class StoreTest : public MenuTest {
 protected:
     void openStore(int money, const std::vector<Ware>& onSale) {
-        begin(money, [&] {
-            for (const Ware& ware : onSale) unlock(ware.kind, {ware.id});
-        });
+        begin(money);
+        for (const Ware& ware : onSale) unlock(ware.kind, {ware.id});
         press("storeBtn");
     }
 
@@ -57,7 +56,7 @@ TEST_F(StoreTest, AToyIsBoughtPlacedAndPutAway) {
     openStore(60, {});
     ASSERT_EQ(coins(), cushion.price());
     choose(cushion);
-    EXPECT_EQ(save().money, 0);
+    EXPECT_EQ(saved().money, 0);
     EXPECT_EQ(textOf("popUp/coins"), "Your coins: 0");
     EXPECT_EQ(textOf("popUp/buy"), "Place");
     EXPECT_TRUE(isShown("shop/toy0/owned"));
@@ -67,7 +66,7 @@ TEST_F(StoreTest, AToyIsBoughtPlacedAndPutAway) {
     EXPECT_TRUE(isShown("placing"));
     press("spot1/marker");
     EXPECT_FALSE(isShown("placing"));
-    EXPECT_THAT(save().hasItemPos, ElementsAre(Pair(1, cushion.id)));
+    EXPECT_THAT(saved().hasItemPos, ElementsAre(Pair(1, cushion.id)));
 
     press("storeBtn");
     press("myToysTab");
@@ -78,7 +77,7 @@ TEST_F(StoreTest, AToyIsBoughtPlacedAndPutAway) {
     EXPECT_EQ(textOf("popUp/buy"), "Put away");
     press("popUp/buy");
     EXPECT_EQ(cushion.situation(), DISABLE);
-    EXPECT_THAT(save().hasItemPos, IsEmpty());
+    EXPECT_THAT(saved().hasItemPos, IsEmpty());
 
     press("storeBtn");
     press("shopTab");
@@ -147,7 +146,7 @@ TEST_F(StoreTest, TheFirstMeadowAsksWhenNoToyCouldStandThere) {
     press("dialog/yes");
     choose(largerMeadow);
     EXPECT_TRUE(dialogSays(poyorinLangs::UP_FIELD_MORE));
-    EXPECT_EQ(save().moveAndZoom, 2);
+    EXPECT_EQ(saved().moveAndZoom, 2);
     EXPECT_EQ(coins(), fortune - meadow.price() - largerMeadow.price());
 }
 
@@ -157,7 +156,7 @@ TEST_F(StoreTest, QuittingRightAfterTheQuestionKeepsTheMeadow) {
     tap("dialog/yes");
     ASSERT_TRUE(meadow.isOwned());
     restart();
-    EXPECT_EQ(save().moveAndZoom, 1);
+    EXPECT_EQ(saved().moveAndZoom, 1);
 }
 
 TEST_F(StoreTest, TablesAreBoughtInOrderAndOnce) {
@@ -170,7 +169,7 @@ TEST_F(StoreTest, TablesAreBoughtInOrderAndOnce) {
     choose(thirdTable);
     choose(secondTable);
     EXPECT_EQ(textOf("popUp/buy"), "Owned");
-    EXPECT_EQ(save().tableCount, 3);
+    EXPECT_EQ(saved().tableCount, 3);
     EXPECT_EQ(coins(), fortune - secondTable.price() - thirdTable.price());
 }
 
@@ -178,9 +177,9 @@ TEST_F(StoreTest, WallpapersHangWhenBoughtAndCanBeSwapped) {
     openStore(fortune, {gingham, seaside});
     choose(gingham);
     choose(seaside);
-    EXPECT_EQ(save().roomSpriteName, "room2");
+    EXPECT_EQ(saved().roomSpriteName, "room2");
     choose(gingham);
-    EXPECT_EQ(save().roomSpriteName, "room1");
+    EXPECT_EQ(saved().roomSpriteName, "room1");
     EXPECT_FALSE(isShown("shop"));
     press("storeBtn");
     choose(seaside);
@@ -199,10 +198,8 @@ TEST_F(StoreTest, AFoodIsPaidOnceAndClosesTheStore) {
 }
 
 TEST_F(StoreTest, AGoalReachedByAPurchaseShowsInFrontOfThePopUp) {
-    begin(fortune, [] {
-        save().nowLevel = 0;
-        unlock(riceBalls.kind, {riceBalls.id});
-    });
+    begin(fortune, [](saveData& save) { save.nowLevel = 0; });
+    unlock(riceBalls.kind, {riceBalls.id});
     press("storeBtn");
     choose(riceBalls);
     EXPECT_TRUE(isShown("panels/backdrop"));

@@ -31,6 +31,8 @@ popUp& buildFrame(Object& scene) {
     frame.pool = canvas.addChild("pool").hidden();
 
     auto& outside = kit::modal(root, "outside").add<Button>();
+    // Lighter than others, as it usually lies on the panels' backdrop.
+    outside.object().get<Fill>()->color.a = 0.4F;
     outside.pressedScale = 1;
     outside.onClick.add(&frame, &popUp::hidePopUp);
 

@@ -155,7 +155,8 @@ void addPages(storePanel& store, setGoodsPanel& myToys, Object& window) {
 void buildPlacingHint(Object& hud, field_itemManager& toys) {
     auto& hint = hud.add<PlacingHint>();
     Object& banner = kit::box(hud, "placing", "card", {660, 96}).object();
-    banner.anchored(anchor::bottom).at(30, 166).hidden();
+    // Clear of the indoor spots, which are on the left.
+    banner.anchored(anchor::bottom).at(150, 176).hidden();
     kit::popsIn(banner);
     hint.itemManager = toys;
     hint.banner = banner;

@@ -62,6 +62,7 @@ void charaPanel::clickIcon(menuPanelIcons& icon) {
 
 void charaPanel::showMetCount() {
     getCharaCount->text = std::to_string(metCharacters().size());
+    hint->setActive(metCharacters().size() < icons.size());
 }
 
 }  // namespace poyorin

@@ -16,6 +16,8 @@ public:
     std::vector<Ref<menuPanelIcons>> icons;
     Ref<Text> getCharaCount;
     Ref<Text> totalCharaCount;
+    /// Tells how to meet more, for as long as there are more.
+    Ref<Object> hint;
     Ref<createCharaPopUp> popUp;
     Ref<charaPanel_inner> inner;
 

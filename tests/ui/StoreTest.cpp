@@ -103,8 +103,8 @@ TEST_F(StoreTest, PlacingCanBeCalledOffInThreeWays) {
     openStore(fortune, {});
     choose(cushion);
     press("popUp/close");
-    const std::function<void()> ways[] = {
-        [&] { tap("placing/cancel"); }, [&] { back(); }, [&] { tap("storeBtn"); }};
+    const std::function<void()> ways[] = {[&] { tap("placing/cancel"); }, [&] { back(); },
+                                          [&] { tap("storeBtn"); }};
     for (const auto& callOff : ways) {
         if (!isShown("shop")) press("storeBtn");
         choose(cushion);

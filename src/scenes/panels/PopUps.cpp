@@ -65,7 +65,7 @@ Contents& addContents(popUp& frame, std::string name) {
     contents.sprite = kit::pictureFrame(halo.object(), "picture", {210, 210});
     contents.nameTxt = columnText(card, "name", 150, 60, 36);
     contents.nameTxt->wraps = false;
-    contents.discTxt = columnText(card, "description", 20, 180, 24);
+    contents.discTxt = columnText(card, "description", 20, 180, 26);
     contents.discTxt->alignment = anchor::topLeft;
     return contents;
 }

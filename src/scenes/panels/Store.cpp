@@ -87,6 +87,7 @@ void fillShop(storePanel& store, Object& page) {
     Object& rest = addShelf(page, "goods", panelLine::foodAndGarden, 630, 454, 3);
     store.foodCells = addStoreCells(rest, "food", tableSize<status_food>("food"));
     store.goodsCells = addStoreCells(rest, "goods", tableSize<status_itemFor2>("item2"));
+    store.shelves = page.getAllBelow<ScrollView>();
 }
 
 void fillMyToys(setGoodsPanel& panel, Object& page) {

@@ -6,6 +6,7 @@
 #include "core/gameManager.h"
 #include "core/sound/soundManager.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "field/tables/field_setFood.h"
 #include "field/toys/field_itemManager.h"
@@ -106,6 +107,7 @@ void storePanel::sortShelves() const {
             }
         });
     }
+    for (const auto& shelf : shelves) shelf->setNormalizedPosition({});
 }
 
 void storePanel::showWhatIsAffordable() const {

@@ -28,6 +28,8 @@ public:
     Cells toyCells;
     Cells goodsCells;
     Cells foodCells;
+    /// The views that the cells scroll in.
+    std::vector<Ref<ScrollView>> shelves;
     PriceColors priceColors;
     /// The player's coins, as the backdrop covers the counter.
     Ref<Text> coinsTxt;

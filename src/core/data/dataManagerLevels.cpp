@@ -68,7 +68,8 @@ void dataManager::checkLevelUp(levelDataGoal type, int count, bool isAdd) {
     const bool wasLastGoal = std::ranges::all_of(saveObj.levelGoalCount, isReached);
     const int row = saveObj.levelAryIndex.at(type);
     grant(levelState->row(row), 0);
-    gameManager::instance->levelStateEvent(type, row);
+    // A goal is reached only once, so nothing that fails on the screen may hold the level back.
+    guarded("Level goal", [&] { gameManager::instance->levelStateEvent(type, row); });
     if (wasLastGoal) completeLevel();
 }
 
@@ -78,7 +79,6 @@ void dataManager::completeLevel() {
     saveObj.nowLevel = closing.level;
     for (std::size_t reward = 0; reward < closing.release.size(); ++reward) grant(closing, reward);
 
-    // Whatever goes wrong on the screen, the next level must get its goals.
     guarded("Level up", [&] {
         gameManager& game = *gameManager::instance;
         const bool isLast = closingIndex == levelState->size() - 1;

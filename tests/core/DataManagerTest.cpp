@@ -1,0 +1,229 @@
+#include <filesystem>
+
+#include "core/data/dataManager.h"
+#include "core/save/SaveStore.h"
+#include "engine/assets/KeyValueStore.h"
+#include "support/GameTest.h"
+
+namespace poyorin {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Key;
+using ::testing::Not;
+using ::testing::Pair;
+using ::testing::SizeIs;
+using ::testing::UnorderedElementsAre;
+using Goal = levelDataGoal;
+
+class DataManagerTest : public support::GameTest {
+protected:
+    const std::string folder = host.device.details.internalFolder;
+    const std::string file = folder + "/saveData_messagePack_gameData.bytes";
+
+    static dataManager& data() { return *dataManager::instance; }
+
+    saveData onDisk() {
+        return SaveStore(host.files, host.clock, host.device.details).load<saveData>().record;
+    }
+
+    std::vector<std::string> keptCopies(const std::string& reason) {
+        std::vector<std::string> contents;
+        for (const std::string& name : host.files.list(folder)) {
+            if (name.find(reason) != name.npos) {
+                contents.push_back(host.files.read(folder + "/" + name));
+            }
+        }
+        return contents;
+    }
+};
+
+TEST_F(DataManagerTest, AFirstStartSetsUpANewPlayerOnce) {
+    start("fieldSean");
+    EXPECT_TRUE(data().isFirstAcessApp());
+    EXPECT_FALSE(data().isNewVersion());
+    EXPECT_EQ(saved().tableCount, 1);
+    EXPECT_EQ(saved().buyFlyerCount, 3);
+    EXPECT_THAT(saved().mangaIndex, UnorderedElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(saved().levelAryIndex, ElementsAre(Pair(Goal::chara, 0), Pair(Goal::food, 1),
+                                                   Pair(Goal::item, 2), Pair(Goal::complete, 3)));
+
+    const auto comics = saved().mangaIndex;
+    for (const int id : {7, 2, 5}) saved().hasChara[id] = false;
+    restart();
+    EXPECT_FALSE(data().isFirstAcessApp());
+    EXPECT_FALSE(data().isNewVersion());
+    EXPECT_EQ(saved().mangaIndex, comics);
+    EXPECT_THAT(saved().hasChara, ElementsAre(Key(0), Key(7), Key(2), Key(5)));
+}
+
+TEST_F(DataManagerTest, SavesEvery33SecondsAndOutlivesAFullDisk) {
+    startWith();
+    saved().test = 1;
+    wait(32);
+    EXPECT_EQ(onDisk().test, 0);
+    wait(2);
+    EXPECT_EQ(onDisk().test, 1);
+
+    saved().test = 2;
+    host.files.shouldFail = [&](const std::string& path) { return path.starts_with(file); };
+    away(1);
+    EXPECT_EQ(host.log.takeErrors("saveData could not be written"), 1);
+    EXPECT_EQ(onDisk().test, 1);
+    host.files.shouldFail = nullptr;
+    away(1);
+    EXPECT_EQ(onDisk().test, 2);
+
+    data().resetSaveData();
+    EXPECT_EQ(saved(), saveData{});
+    EXPECT_EQ(onDisk(), saveData{});
+}
+
+TEST_F(DataManagerTest, ADamagedSaveIsRestoredKeptAndOwnedUpToOnce) {
+    using Damage = std::function<void(std::string&)>;
+    const Damage damages[] = {
+        [](std::string& bytes) { bytes.clear(); },
+        [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+        [](std::string& bytes) { bytes.back() ^= 1; },
+        // In the vector, where it turns the record's 44 fields into 12.
+        [](std::string& bytes) { bytes[6] ^= 0x20; },
+    };
+    for (const Damage& damage : damages) {
+        std::filesystem::remove_all(folder);
+        writeSave([](saveData& save) { save.money = 777; });
+        std::string bytes = host.files.read(file);
+        damage(bytes);
+        host.files.write(file, bytes);
+
+        start("fieldSean");
+        step(2);
+        EXPECT_EQ(saved().money, 777);
+        EXPECT_THAT(textOf("dialog"), HasSubstr("was damaged"));
+        kill();
+        start("fieldSean");
+        step(2);
+        EXPECT_FALSE(isShown("dialog/yes"));
+        quit();
+        EXPECT_THAT(keptCopies(".damaged"), ElementsAre(bytes));
+    }
+}
+
+TEST_F(DataManagerTest, ASaveUnderAnotherKeyIsKeptAndTheGameStartsAfresh) {
+    const std::string foreign =
+        envelope::withLength("0123456789abcdef") + envelope::withLength(std::string(48, 'x'));
+    host.files.write(file, foreign);
+    host.files.write(file + ".bak", foreign);
+    start("fieldSean");
+    wait(1);
+    EXPECT_TRUE(data().isFirstAcessApp());
+    EXPECT_THAT(textOf("dialog"), HasSubstr("could not be read"));
+    EXPECT_THAT(illegibleTexts(), SizeIs(0));
+    tap("dialog/yes");
+    quit();
+    EXPECT_THAT(keptCopies(".damaged"), ElementsAre(foreign, foreign));
+}
+
+TEST_F(DataManagerTest, WhatTheGameDoesNotHaveIsDroppedAndTheRestIsKept) {
+    writeSave([](saveData& save) {
+        save.money = 123;
+        save.hasChara.insert({{999, true}, {1, false}});
+        save.hasCharaField = {{-4, 2}, {0, 3}};
+        save.setPositionCanDoCharaID = {999};
+        save.mangaIndex = {40};
+        save.hasItem = {{0, false}, {77, false}, {1, false}};
+        save.itemSituation = {{0, itemSituation::SET}, {77, {}}, {1, itemSituation::SET}};
+        save.hasItemPos = {{500, 0}, {1, 77}, {2, 1}};
+        save.foodSituation[9] = itemSituation::SET;
+        save.itemSituationFor2[-1] = itemSituation::SET;
+        save.hasStory[300] = true;
+        save.tableCount = 60;
+        save.moveAndZoom = 9;
+        save.roomSpriteName = "../nowhere";
+        save.showLevelUpStory = 4000;
+        save.levelGoalCount = {{Goal::chara, 1}, {Goal::food, 2}, {Goal::item, 0}};
+        save.levelAryIndex = {{Goal::chara, 4000}, {Goal::food, 1}, {Goal::item, 2}};
+    });
+    const std::string original = host.files.read(file);
+    start("fieldSean");
+    wait(1);
+
+    EXPECT_EQ(saved().money, 123);
+    EXPECT_THAT(saved().hasChara, Not(Contains(Key(999))));
+    EXPECT_THAT(saved().hasChara, Contains(Key(1)));
+    EXPECT_THAT(saved().mangaIndex, SizeIs(10));
+    EXPECT_THAT(saved().hasItemPos, ElementsAre(Pair(2, 1)));
+    EXPECT_THAT(saved().itemSituation,
+                ElementsAre(Pair(0, itemSituation::DISABLE), Pair(1, itemSituation::SET)));
+    EXPECT_EQ(saved().tableCount, 6);
+    EXPECT_EQ(saved().moveAndZoom, 2);
+    EXPECT_EQ(saved().levelAryIndex.at(Goal::chara), 0);
+    EXPECT_EQ(saved().levelGoalCount.at(Goal::food), 2);
+    EXPECT_THAT(keptCopies(".original"), ElementsAre(original));
+}
+
+TEST_F(DataManagerTest, AShortRecordOfAnEarlyReleaseIsPlayable) {
+    host.files.write(file, envelope::seal("\x93\x82\x03\xc2\x01\xc2\xc0\xc0"));
+    start("fieldSean");
+    wait(1);
+    EXPECT_THAT(saved().hasChara, ElementsAre(Key(3), Key(1), Key(0)));
+    EXPECT_EQ(saved().showLevelUpStory, -1);
+}
+
+TEST_F(DataManagerTest, TheFixUpsRunOnceAfterAnUpdate) {
+    startWith([](saveData& save) {
+        save.nowLevel = 23;
+        save.hasItemFor2.insert({{2, false}, {3, false}});
+        save.itemSituationFor2.insert({{2, itemSituation::SET}, {3, itemSituation::SALE}});
+    });
+    EXPECT_FALSE(saved().hasItemFor2.contains(10));
+
+    host.device.details.version = "99.0";
+    host.device.details.locale = "ja_JP";
+    restart();
+    wait(0.5);
+    EXPECT_TRUE(data().isNewVersion());
+    EXPECT_EQ(saved().itemSituationFor2.at(10), itemSituation::SALE);
+    EXPECT_EQ(saved().tableCount, 3);
+    EXPECT_THAT(textOf("dialog"), HasSubstr("更新ありがとうございます"));
+
+    restart();
+    EXPECT_FALSE(data().isNewVersion());
+    keyValueStore().deleteKey("app_version");
+    restart();
+    EXPECT_TRUE(data().isNewVersion());
+}
+
+TEST_F(DataManagerTest, EveryPictureThatTheTablesNameLoads) {
+    startWith();
+    const auto expectFrames = [](const std::vector<std::string>& names) {
+        std::vector<std::string> loaded;
+        for (const SpriteRef& frame : data().loadSprites(contentsType::chara, names)) {
+            loaded.push_back(frame ? frame->name() : "");
+        }
+        EXPECT_EQ(loaded, names);
+    };
+    const auto expectSprite = [](contentsType kind, const std::string& name) {
+        const SpriteRef sprite = data().loadSprite(kind, name);
+        EXPECT_EQ(sprite ? sprite->name() : "", name);
+    };
+    for (const chara_spritsContents& looks : data().charaSprite->chara) {
+        expectSprite(contentsType::chara, looks.idleImgName);
+        for (const auto& names : {looks.walkImgName, looks.eatImgName, looks.playImgName}) {
+            expectFrames(names);
+        }
+    }
+    for (const auto& play : data().defaultCharaPlaySprite->play) expectFrames(play.spriteImgName);
+    for (const auto& toy : data().itemState->param) expectSprite(contentsType::item, toy.spriteImg);
+    for (const FoodRow& food : data().foodState->param) {
+        expectSprite(contentsType::food, food.foodImgName);
+        expectSprite(contentsType::food, food.foodEmptyImg);
+    }
+
+    EXPECT_EQ(data().loadSprite(contentsType::chara, "x"), nullptr);
+    EXPECT_EQ(host.log.takeErrors("xって画像はないよ"), 1);
+}
+
+}  // namespace
+}  // namespace poyorin

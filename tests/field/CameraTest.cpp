@@ -22,7 +22,6 @@ protected:
 
     void finger(int id, Kind kind, Vec2 point) {
         send({.kind = kind, .pointer = id, .position = point});
-        step();
     }
 };
 

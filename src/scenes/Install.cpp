@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/FieldScene.h"
 #include "scenes/ads/Mediation.h"
+#include "scenes/dev/Showrooms.h"
 #include "scenes/figures/Figures.h"
 #include "scenes/houseAds/HouseAds.h"
 #include "scenes/rewards/Rewards.h"
@@ -22,6 +23,7 @@ void installGame() {
     installHouseAds();
     installStartup();
     app().scenes().add("fieldSean", buildFieldScene, {"field", "ui", "ui/icon", "chara/01"});
+    installShowrooms();
 }
 
 std::string firstSceneName() {

@@ -21,7 +21,7 @@ protected:
     static Vec2 position() { return camera().object().position(); }
 
     void finger(int id, Kind kind, Vec2 point) {
-        send({.kind = kind, .pointer = id, .position = point});
+        send({.kind = kind, .position = point, .pointer = id});
     }
 };
 

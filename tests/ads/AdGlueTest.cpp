@@ -1,0 +1,95 @@
+#include "VornelliMediationCore/VornelliMediation.h"
+#include "ads/otherAdManager.h"
+#include "ads/recommendAd.h"
+#include "core/gameManager.h"
+#include "scenes/kit/Kit.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace poyorin;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Vornelli::Mediation::VornelliMediation;
+
+class StandInAds : public support::GameTest {
+protected:
+    void SetUp() override {
+        startWith([](saveData&) {});
+        VornelliMediation::RewardBasedVideo()->LoadAd();
+        VornelliMediation::Interstitial()->LoadAd();
+        wait(0.5);
+    }
+
+    void showVideo() {
+        VornelliMediation::RewardBasedVideo()->ShowRewardBasedVideoAd(
+            [this](const auto& reward) { rewards.push_back(reward.has_value()); });
+        wait(0.5);
+        EXPECT_TRUE(isShown("adCard"));
+        EXPECT_TRUE(gameManager::instance->isStopTime);
+    }
+
+    void awaitClose() {
+        EXPECT_TRUE(waitUntil([] { return !gameManager::instance->isStopTime; }, 6));
+        EXPECT_FALSE(isShown("adCard"));
+        wait(0.2);
+    }
+
+    std::vector<bool> rewards;
+};
+
+TEST_F(StandInAds, AVideoStopsTimeAndPaysOnlyWhenWatchedToTheEnd) {
+    showVideo();
+    awaitClose();
+    showVideo();
+    tap("adCard/close");
+    awaitClose();
+    showVideo();
+    back();
+    awaitClose();
+    EXPECT_THAT(rewards, ElementsAre(true, false, false));
+}
+
+TEST_F(StandInAds, TheRecommendedButtonIsSpentByOneInterstitial) {
+    Object& root = instantiate([](Object& object) {
+        Object& canvas = kit::canvas(object, "test", kit::Layer::dialog);
+        auto& ad = object.add<recommendAd>();
+        ad.btn = kit::button(canvas, "recommended", kit::Tone::green, {200, 80});
+        ad.anim = object.add<Animator>();
+    });
+    const auto tapShowsAnAd = [this] {
+        tap("recommended");
+        wait(0.2);
+        const bool isStopped = gameManager::instance->isStopTime;
+        awaitClose();
+        return isStopped;
+    };
+    EXPECT_TRUE(tapShowsAnAd());
+    EXPECT_FALSE(tapShowsAnAd());
+    root.get<recommendAd>()->setAdActive(true);
+    EXPECT_TRUE(tapShowsAnAd());
+}
+
+using IconAds = support::EngineTest;
+
+TEST_F(IconAds, AreScaledToTheScreenAndRestartedWithoutTheirLayout) {
+    auto& icons = newObject().add<otherAdManager>();
+    app().setPaused(true);
+    EXPECT_THAT(host.log.linesWith("Java"), IsEmpty());
+    app().setPaused(false);
+
+    icons.gameFeatIconYOffset = 10;
+    icons.adInit();
+    away(1);
+    EXPECT_THAT(host.log.linesWith("setIconAd"),
+                ElementsAre(EndsWith("(Activity#1, 90, 90, 1171, 119)"),
+                            EndsWith("(Activity#1, 90, 90, 1171, 215)"),
+                            EndsWith("(Activity#1, 90, 90, 1171, 311)")));
+    EXPECT_THAT(host.log.linesWith("stopIconAd"), SizeIs(1));
+    EXPECT_THAT(host.log.linesWith("activateGF(Activity#1, false, true, false)"), SizeIs(3));
+}
+
+}  // namespace

@@ -59,6 +59,7 @@ TEST_F(StandInAds, TheRecommendedButtonIsSpentByOneInterstitial) {
         auto& ad = object.add<recommendAd>();
         ad.btn = kit::button(canvas, "recommended", kit::Tone::green, {200, 80});
         ad.anim = object.add<Animator>();
+        ad.anim->onBool("active", true);
     });
     const auto tapShowsAnAd = [this] {
         tap("recommended");

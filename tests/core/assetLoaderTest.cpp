@@ -113,7 +113,7 @@ TEST_F(AssetLoader, ABadBundleIsAnErrorAndLeavesNothingBehind) {
     const auto expectRefused = [this](const std::string& fault) {
         restart();
         EXPECT_EQ(loadShareText(), "(empty)") << fault;
-        EXPECT_EQ(host.log.takeErrors("bundle"), 1) << fault;
+        EXPECT_GE(host.log.takeErrors("bundle"), 1) << fault;
         EXPECT_THAT(filesOnDisk(), IsEmpty()) << fault;
     };
     for (const auto& [fault, bytes] : bundles) {

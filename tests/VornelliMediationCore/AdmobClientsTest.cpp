@@ -92,7 +92,8 @@ TEST_F(AdmobClients, NothingLoadsUntilTheSdkIsReadyAndThenOnlyOnce) {
     EXPECT_EQ(made(AdFormat::rewarded), 1U);
     EXPECT_EQ(made(AdFormat::interstitial), 1U);
     EXPECT_EQ(sdk.latest(AdFormat::rewarded).unit.id, "poyorin-android-video");
-    EXPECT_THAT(sdk.latest(AdFormat::interstitial).loads.at(0).testDevices, ElementsAre("SIMULATOR"));
+    EXPECT_THAT(sdk.latest(AdFormat::interstitial).loads.at(0).testDevices,
+                ElementsAre("SIMULATOR"));
 }
 
 TEST_F(AdmobClients, AVideoPaysOnlyWhatWasEarnedInThatShow) {

@@ -1,7 +1,6 @@
-#include "core/assetLoader.h"
-
 #include <filesystem>
 
+#include "core/assetLoader.h"
 #include "core/data/downloads.h"
 #include "devserver/Content.h"
 #include "support/EngineTest.h"
@@ -29,7 +28,8 @@ protected:
 
     /// Nothing when the callback has not come within a second.
     template <class T>
-    std::optional<std::shared_ptr<const T>> load(const std::string& bundle, const std::string& asset) {
+    std::optional<std::shared_ptr<const T>> load(const std::string& bundle,
+                                                 const std::string& asset) {
         std::optional<std::shared_ptr<const T>> answer;
         const Routine loading = assetLoader::instance->run(
             assetLoader::instance->load<T>(bundle, asset, [&](auto got) { answer = got; }));
@@ -130,9 +130,10 @@ TEST_F(AssetLoader, ABadBundleIsAnErrorAndLeavesNothingBehind) {
 
 TEST_F(AssetLoader, ABundleNeedsAllThatItDependsOn) {
     const BundleFiles filler{{"a.json", "{}"}};
-    const std::vector<devserver::BundleSource> circle{{"socialinfo", socialBundle("hello"), {"near"}},
-                                                      {"near", filler, {"far"}},
-                                                      {"far", filler, {"socialinfo"}}};
+    const std::vector<devserver::BundleSource> circle{
+        {"socialinfo", socialBundle("hello"), {"near"}},
+        {"near", filler, {"far"}},
+        {"far", filler, {"socialinfo"}}};
     server.serveBundles(folder, circle);
     server.redirect(folder + "/far", "/gone");
     EXPECT_EQ(loadShareText(), "(empty)");

@@ -64,9 +64,9 @@ TEST_F(CurlHttp, RefusesOtherProtocolsAndOverlongAnswers) {
     server.serve("/long", std::string(101, 'x'));
     server.redirect("/file", "file:///etc/passwd");
     server.redirect("/loop", "/loop");
-    for (const std::string& url : {std::string(), std::string("file:///etc/passwd"),
-                                   server.url() + "/file", server.url() + "/loop",
-                                   server.url() + "/long"}) {
+    for (const std::string& url :
+         {std::string(), std::string("file:///etc/passwd"), server.url() + "/file",
+          server.url() + "/loop", server.url() + "/long"}) {
         const HttpResponse response = exchange({.url = url, .maxAnswerBytes = 100});
         EXPECT_NE(response.error, "") << url;
         EXPECT_EQ(response.body, "") << url;

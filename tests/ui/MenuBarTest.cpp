@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "VornelliMediationCore/VornelliMediation.h"
 #include "engine/widgets/Canvas.h"
 #include "platform/SharePlugin.h"
 #include "ui/hud/hasMoney.h"
@@ -86,6 +87,8 @@ TEST_F(MenuTest, TheBackKeyClosesThePopUpThenThePanelThenTheGame) {
 
 TEST_F(MenuTest, EveryFourthCloseOfTheBooksShowsAnInterstitial) {
     begin(0);
+    // The first one is asked for by the loading scene, which this start skips.
+    Vornelli::Mediation::VornelliMediation::Interstitial()->LoadAd();
     std::vector<int> closesWithAd;
     for (int count = 1; count <= 6; ++count) {
         press("storeBtn");

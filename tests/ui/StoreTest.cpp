@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "core/poyorinLangs.h"
+#include "devserver/Content.h"
 #include "engine/widgets/Text.h"
 #include "ui/store/storePanel.h"
 
@@ -207,6 +208,17 @@ TEST_F(StoreTest, AGoalReachedByAPurchaseShowsInFrontOfThePopUp) {
     ASSERT_TRUE(waitUntil([] { return !isShown("levels/close"); }, 10));
     press("popUp/close");
     EXPECT_FALSE(isShown("panels/backdrop"));
+}
+
+TEST_F(StoreTest, ThePromotionRowComesFromTheServer) {
+    devserver::DevServer server;
+    devserver::serveGameBundles(server);
+    host.device.details.servers = server.url();
+    openStore(0, {});
+    ASSERT_TRUE(waitUntil([] { return isShown("store/ad1"); }, 5));
+    step();
+    press("store/ad1");
+    EXPECT_THAT(host.links.opened, ElementsAre(testing::EndsWith("/android")));
 }
 
 TEST_F(StoreTest, ThePromotionRowSkipsIconsWithoutALink) {

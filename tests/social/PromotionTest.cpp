@@ -1,0 +1,145 @@
+#include "ScriptedSharePlugin.h"
+#include "core/gameManager.h"
+#include "core/poyorinLangs.h"
+#include "core/save/saveData.h"
+#include "support/GameTest.h"
+
+namespace poyorin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+namespace SHARE = poyorinLangs::SHARE;
+
+class Promotion : public support::GameTest {
+protected:
+    void begin() {
+        startWith([](saveData& save) { save.money = 0; });
+        step(2);
+    }
+
+    static gameManager& game() { return *gameManager::instance; }
+    std::string pictures() const { return host.device.details.persistentFolder + "/pictures"; }
+
+    void press(std::initializer_list<const char*> paths) {
+        for (const char* path : paths) {
+            tap(path);
+            wait(0.3);
+        }
+    }
+};
+
+TEST_F(Promotion, SharingPaysOnceAndNotForACancel) {
+    begin();
+    game().shareSpecialPopUp();
+    press({"balloon/accept", "shareSheet/cancel", "balloon/accept"});
+    back();
+    EXPECT_FALSE(saved().endSocialShare);
+    press({"balloon/close"});
+
+    restart();
+    step(2);
+    EXPECT_EQ(textOf("promotionBtn"), SHARE::COIN_PROMO.load());
+    press({"promotionBtn", "balloon/accept"});
+    EXPECT_EQ(saved().money, 0);
+    press({"shareSheet/save"});
+    EXPECT_EQ(textOf("dialog"), SHARE::COIN_THX.load());
+    EXPECT_EQ(saved().money, 500);
+    EXPECT_FALSE(isShown("balloon"));
+
+    restart();
+    step(2);
+    EXPECT_FALSE(isShown("promotionBtn"));
+    game().shareSpecialPopUp();
+    press({"balloon/accept", "shareSheet/save"});
+    EXPECT_EQ(saved().money, 500);
+}
+
+TEST_F(Promotion, AReviewThatCountsAfterItsBalloonWasClosedPaysOnceAndEndsTheOffer) {
+    begin();
+    away(1);
+    game().hyoukaSpecialPopUp();
+    press({"balloon/accept", "balloon/close"});
+    EXPECT_THAT(host.links.opened, ElementsAre(game().androidStoreUrl));
+    EXPECT_EQ(saved().money, 0);
+
+    away(1);
+    away(1);
+    EXPECT_EQ(saved().money, 500);
+    EXPECT_TRUE(saved().endReview);
+    EXPECT_FALSE(isShown("promotionBtn"));
+    EXPECT_THAT(host.log.linesWith("review 評価 :500Coin"), SizeIs(1));
+
+    restart();
+    step(2);
+    game().hyoukaSpecialPopUp();
+    press({"balloon/accept"});
+    away(1);
+    EXPECT_EQ(saved().money, 500);
+}
+
+TEST_F(Promotion, OfflineThereIsOnlyAnAlert) {
+    begin();
+    host.device.online = false;
+    for (const auto offer : {&gameManager::shareSpecialPopUp, &gameManager::hyoukaSpecialPopUp}) {
+        (game().*offer)();
+        press({"balloon/accept"});
+        EXPECT_EQ(textOf("alert"), poyorinLangs::INTERNET_STATE::NO_CONNECT.load());
+        press({"alert/ok"});
+        away(1);
+        EXPECT_TRUE(isShown("balloon"));
+    }
+    EXPECT_EQ(saved().money, 0);
+    EXPECT_FALSE(saved().endSocialShare || saved().endReview);
+    EXPECT_THAT(host.links.opened, IsEmpty());
+}
+
+TEST_F(Promotion, TheInfoPanelSharesTheLanguagesPictureAndTextWithoutPay) {
+    host.device.details.locale = "th_TH";
+    begin();
+    press({"infoBtn", "info/share", "shareSheet/save"});
+    EXPECT_EQ(host.device.clipboard, "สวนของโปโยริน\n" + game().socialInfoMation.shareUrl);
+    const auto files = host.files.list(pictures());
+    ASSERT_THAT(files, SizeIs(1));
+    const std::string path = pictures() + "/" + files[0];
+    EXPECT_TRUE(host.files.read(path) ==
+                host.files.read(host.device.details.streamingFolder + "/share/Thai.png"));
+    EXPECT_THAT(textOf("toast"), testing::HasSubstr(path));
+
+    press({"info/review"});
+    away(1);
+    EXPECT_TRUE(saved().endSocialShare && saved().endReview);
+    EXPECT_EQ(saved().money, 0);
+}
+
+TEST_F(Promotion, APictureThatCannotBeSavedIsNotPaidFor) {
+    begin();
+    host.files.shouldFail = [&](const std::string& path) { return path.starts_with(pictures()); };
+    game().shareSpecialPopUp();
+    press({"balloon/accept", "shareSheet/save"});
+    EXPECT_EQ(textOf("alert"), poyorinLangs::INTERNET_STATE::ERR_UNKONW_MSG.load());
+    EXPECT_EQ(saved().money, 0);
+    EXPECT_EQ(host.log.takeErrors("Saving the shared picture"), 1);
+}
+
+TEST_F(Promotion, TheScreenshotButtonWaitsForItsShareAndComplainsOnlyOfAFailure) {
+    using Outcome = platform::SharePlugin::Outcome;
+    auto& plugin = host.services.provide<platform::SharePlugin, ScriptedSharePlugin>();
+    begin();
+    host.device.online = false;
+    press({"screenshotBtn", "alert/ok"});
+    host.device.online = true;
+
+    for (const Outcome outcome : {Outcome::done, Outcome::cancelled, Outcome::failed}) {
+        plugin.shown.clear();
+        press({"screenshotBtn", "screenshotBtn"});
+        ASSERT_THAT(plugin.shown, SizeIs(1));
+        EXPECT_TRUE(plugin.shown[0].post.attachesScreenshot);
+        plugin.shown[0].answer(outcome);
+        EXPECT_EQ(isShown("dialog"), outcome == Outcome::failed);
+    }
+}
+
+}  // namespace
+}  // namespace poyorin

@@ -1,0 +1,182 @@
+#include "core/gameManager.h"
+#include "core/poyorinLangs.h"
+#include "core/save/saveData.h"
+#include "engine/assets/KeyValueStore.h"
+#include "engine/widgets/Button.h"
+#include "field/fieldSean.h"
+#include "support/GameTest.h"
+#include "ui/flyers/flyerPanel.h"
+
+namespace poyorin {
+namespace {
+
+namespace words = poyorinLangs::FLYER_PANEL;
+
+class Flyers : public support::GameTest {
+protected:
+    /// Flyers last 3 s and cool down for 8. With no toy owned, none has to be warned about.
+    void begin(const systemData& clocks = {}) {
+        startWith(
+            [](saveData& save) {
+                save.showFlyerBtn = true;
+                save.hasItem.clear();
+                save.itemSituation.clear();
+                save.nowLevel = 1000;
+            },
+            clocks);
+        gameManager::instance->freeFlyerAutoClickTime = 3;
+        gameManager::instance->buyFlyerAutoClickTime = 3;
+        gameManager::instance->freeFlyerNextWaitTime = 8;
+        step(2);
+        press("menu");
+    }
+
+    void press(std::string_view path) {
+        tap(path);
+        wait(0.3);
+    }
+
+    void watchVideo() {
+        press("flyers/free");
+        ASSERT_TRUE(isShown("adCard"));
+        ASSERT_TRUE(waitUntil([] { return !isShown("adCard"); }));
+    }
+
+    void waitForTheEnd() {
+        ASSERT_TRUE(waitUntil([] { return !isRunningFlyer(); }, 6));
+        EXPECT_TRUE(takesTaps("callBtn") && takesTaps("flyerBtn"));
+    }
+
+    static void skipFirstQuestion() { keyValueStore().setInt(flyerPanel::buyFriyerFirstPrfx, 1); }
+    static bool isRunningFlyer() { return isShown("callBtn/time"); }
+    static bool takesTaps(std::string_view path) { return shown(path).get<Button>()->interactable; }
+    static int calls() { return saved().totalCharaCount; }
+
+    static void leavePlaces(int places) {
+        fieldSean::instance->maxCharaCount = fieldSean::instance->nowCharaCount + places;
+    }
+};
+
+using CallButton = Flyers;
+
+TEST_F(CallButton, TheTapAfterTheBarIsFullCallsACharacter) {
+    begin();
+    for (int round = 0; round < 2; ++round) {
+        const int before = calls();
+        for (int taps = 0; taps < fieldSean::instance->CharaSpownMaxClickCount(); ++taps) {
+            tap("callBtn");
+            EXPECT_TRUE(isShown("call/progress"));
+        }
+        EXPECT_EQ(calls(), before);
+        EXPECT_NEAR(shown("call/progress/fill").localPosition.x, 0, 0.01);
+        tap("callBtn");
+        EXPECT_EQ(calls(), before + 1);
+        EXPECT_FALSE(isShown("call/progress"));
+    }
+}
+
+TEST_F(CallButton, AFullFieldGivesOneToastAndLocksTheButtonsUntilThereIsRoom) {
+    begin();
+    leavePlaces(0);
+    tap("callBtn");
+    EXPECT_EQ(textOf("toast"), poyorinLangs::MAX_CHARA.load());
+    EXPECT_FALSE(takesTaps("callBtn") || takesTaps("flyerBtn"));
+
+    leavePlaces(1);
+    wait(3.1);
+    EXPECT_TRUE(takesTaps("callBtn") && takesTaps("flyerBtn"));
+    leavePlaces(0);
+    tap("callBtn");
+    EXPECT_EQ(host.log.linesWith("showToast").size(), 1);
+}
+
+TEST_F(CallButton, AFlyerGoesOnAfterARestart) {
+    begin({.buyAddCharaTime = 3});
+    EXPECT_EQ(textOf("callBtn/time"), "00:03");
+    const int before = calls();
+    waitForTheEnd();
+    EXPECT_GE(calls(), before + 2);
+}
+
+TEST_F(Flyers, AVideoStartsAFreeFlyerAndThenItsCoolDown) {
+    begin();
+    press("flyerBtn");
+    press("flyers/free");
+    press("adCard/close");
+    wait(0.3);
+    EXPECT_FALSE(isRunningFlyer());
+
+    watchVideo();
+    wait(0.5);
+    EXPECT_TRUE(isRunningFlyer() && isShown("flyerOverlay/free"));
+    EXPECT_FALSE(takesTaps("callBtn") || isShown("flyers/window"));
+    waitForTheEnd();
+
+    press("flyerBtn");
+    EXPECT_EQ(textOf("coolDown/time"), gameManager::secondToTimeFormat(savedClocks().freeFlayerTime));
+    EXPECT_FALSE(takesTaps("flyers/free"));
+    EXPECT_TRUE(waitUntil([] { return takesTaps("flyers/free"); }, 6));
+    EXPECT_FALSE(isShown("coolDown"));
+}
+
+TEST_F(Flyers, ATicketWaitsWhileAFreeFlyerIsAboutToStart) {
+    begin();
+    skipFirstQuestion();
+    press("flyerBtn");
+    watchVideo();
+    step(4);
+    tap("flyers/ticket");
+    wait(0.4);
+    EXPECT_EQ(saved().buyFlyerCount, 3);
+    EXPECT_TRUE(isRunningFlyer());
+    waitForTheEnd();
+}
+
+TEST_F(Flyers, WhatIsLeftOfTheLastCountDownDoesNotEndANewFlyer) {
+    begin();
+    skipFirstQuestion();
+    press("flyerBtn");
+    savedClocks().buyAddCharaTime = -1;
+    press("flyers/ticket");
+    EXPECT_TRUE(isRunningFlyer());
+    waitForTheEnd();
+}
+
+TEST_F(Flyers, TicketsAreAskedAboutAtFirstAndWhenTheyWouldDoLittleGood) {
+    begin();
+    press("flyerBtn");
+    const auto question = [this] {
+        press("flyers/ticket");
+        const std::string asked = textOf("dialog");
+        press("dialog/no");
+        return asked;
+    };
+    leavePlaces(15);
+    EXPECT_EQ(question(), words::FREE_TIME.load());
+    press("flyers/ticket");
+    press("dialog/yes");
+    EXPECT_EQ(saved().buyFlyerCount, 2);
+    waitForTheEnd();
+
+    press("flyerBtn");
+    EXPECT_EQ(question(), words::MAX_CHARA.load());
+    saved().hasItem[0] = false;
+    EXPECT_EQ(question(), words::NOT_COME_REA_CHARA.load());
+    EXPECT_EQ(saved().buyFlyerCount, 2);
+}
+
+TEST_F(Flyers, NothingStartsWithoutATicketOrWithoutTheNetwork) {
+    begin();
+    skipFirstQuestion();
+    saved().buyFlyerCount = 0;
+    press("flyerBtn");
+    host.device.online = false;
+    press("flyers/ticket");
+    press("flyers/free");
+    EXPECT_EQ(textOf("alert"), poyorinLangs::INTERNET_STATE::NO_CONNECT.load());
+    EXPECT_EQ(saved().buyFlyerCount, 0);
+    EXPECT_FALSE(isRunningFlyer());
+}
+
+}  // namespace
+}  // namespace poyorin

@@ -1,5 +1,6 @@
 #include "social/analytics/Analytics.h"
 
+#include "core/Game.h"
 #include "engine/assets/KeyValueStore.h"
 #include "scenes/Install.h"
 #include "support/EngineTest.h"

@@ -46,7 +46,7 @@ TEST_F(Promotion, SharingPaysOnceAndNotForACancel) {
     press({"shareSheet/save"});
     EXPECT_EQ(textOf("dialog"), SHARE::COIN_THX.load());
     EXPECT_EQ(saved().money, 500);
-    EXPECT_FALSE(isShown("balloon"));
+    EXPECT_FALSE(isShown("promotion/balloon"));
 
     restart();
     step(2);
@@ -88,7 +88,7 @@ TEST_F(Promotion, OfflineThereIsOnlyAnAlert) {
         EXPECT_EQ(textOf("alert"), poyorinLangs::INTERNET_STATE::NO_CONNECT.load());
         press({"alert/ok"});
         away(1);
-        EXPECT_TRUE(isShown("balloon"));
+        EXPECT_TRUE(isShown("promotion/balloon"));
     }
     EXPECT_EQ(saved().money, 0);
     EXPECT_FALSE(saved().endSocialShare || saved().endReview);

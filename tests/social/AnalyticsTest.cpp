@@ -1,8 +1,8 @@
-#include "social/analytics/Analytics.h"
-
 #include "core/data/dataManager.h"
+#include "core/gameManager.h"
 #include "engine/assets/KeyValueStore.h"
 #include "scenes/Install.h"
+#include "social/analytics/Analytics.h"
 #include "support/GameTest.h"
 
 namespace poyorin {
@@ -41,10 +41,10 @@ TEST_F(AnalyticsTest, JoinsOnlyTheParametersThatAreThere) {
     Analytics::review("");
     Analytics::updateApp();
     const std::string sent = "iOS analytics: retentionWithParam ";
-    EXPECT_THAT(host.log.linesWith(sent),
-                ElementsAre(sent + "UnLockItem 7", sent + "Share default",
-                            sent + "Share default_TWITTER", sent + "Review UNKNOWN",
-                            sent + "UpdateApp " POYORIN_VERSION));
+    EXPECT_THAT(
+        host.log.linesWith(sent),
+        ElementsAre(sent + "UnLockItem 7", sent + "Share default", sent + "Share default_TWITTER",
+                    sent + "Review UNKNOWN", sent + "UpdateApp " POYORIN_VERSION));
 }
 
 struct AdapterLog {
@@ -70,21 +70,22 @@ TEST_P(FirstPlay, SendsTheEventsOfLevelOneInOrder) {
     dataManager& data = *dataManager::instance;
     data.checkLevelUp(levelDataGoal::chara, 1000, true);
     data.checkLevelUp(levelDataGoal::food, 1000, true);
+    gameManager::instance->addAndShowMoney(100, false);
     data.addItemData(contentsType::item, 0);
     for (const char* path : {"levels/close", "hud/menu", "storeBtn", "shop/toy0", "popUp/buy"}) {
         tapWhenReady(path);
     }
-    wait(1);
+    wait(15);
 
     std::vector<std::string> events = host.log.linesWith(GetParam().prefix);
     for (std::string& event : events) event.erase(0, GetParam().prefix.size());
     EXPECT_EQ(events, GetParam().events);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, FirstPlay, testing::Values(
-    AdapterLog{Platform::desktop, "ANARITICS : ", {}},
-    AdapterLog{Platform::android, "Android analytics: ", {}},
-    AdapterLog{Platform::ios, "iOS analytics: ", {}}));
+INSTANTIATE_TEST_SUITE_P(Adapters, FirstPlay,
+                         testing::Values(AdapterLog{Platform::desktop, "ANARITICS : ", {}},
+                                         AdapterLog{Platform::android, "Android analytics: ", {}},
+                                         AdapterLog{Platform::ios, "iOS analytics: ", {}}));
 
 }  // namespace
 }  // namespace poyorin

@@ -106,17 +106,18 @@ TEST_F(Sharing, TheChooserIsLockedWhileAShareIsOutAndGoesWithItsSuccess) {
     begin();
     manager->share("a", "", record(), true);
     plugin.shown.back().answer(Outcome::cancelled);
-    manager->chooseBoxScript = instantiate([](Object& root) {
-        makeCanvas(root, 0);
-        auto& box = root.add<shareChooseBox>();
-        float x = -400;
-        for (auto& button : box.targetBtns) {
-            button = kit::button(root, "target", kit::Tone::blue, {100, 60});
-            button->object().at(x += 120, 0);
-        }
-        box.closeBtn = kit::closeButton(root.addChild("corner").at(0, 200));
-        box.loadingIndicator = root.addChild("loading");
-    }).get<shareChooseBox>();
+    manager->chooseBoxScript =
+        instantiate([](Object& root) {
+            makeCanvas(root, 0);
+            auto& box = root.add<shareChooseBox>();
+            float x = -400;
+            for (auto& button : box.targetBtns) {
+                button = kit::button(root, "target", kit::Tone::blue, {100, 60});
+                button->object().at(x += 120, 0);
+            }
+            box.closeBtn = kit::closeButton(root.addChild("corner").at(0, 200));
+            box.loadingIndicator = root.addChild("loading");
+        }).get<shareChooseBox>();
     const Ref<shareChooseBox> box = manager->chooseBoxScript;
     box->clickEvent.add(manager.get(), &shareManager::shareChooser);
 

@@ -113,7 +113,8 @@ TEST_F(Flyers, AVideoStartsAFreeFlyerAndThenItsCoolDown) {
     waitForTheEnd();
 
     press("flyerBtn");
-    EXPECT_EQ(textOf("coolDown/time"), gameManager::secondToTimeFormat(savedClocks().freeFlayerTime));
+    EXPECT_EQ(textOf("coolDown/time"),
+              gameManager::secondToTimeFormat(savedClocks().freeFlayerTime));
     EXPECT_FALSE(takesTaps("flyers/free"));
     EXPECT_TRUE(waitUntil([] { return takesTaps("flyers/free"); }, 6));
     EXPECT_FALSE(isShown("coolDown"));

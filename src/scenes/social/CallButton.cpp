@@ -48,7 +48,7 @@ void buildBar(clickAddChara& call) {
 
 miniObj_clickAddChara& buildPreview(Object& parent) {
     Object& bubble = kit::picture(parent, "preview", "ui/roundCream").object();
-    bubble.sized(92, 92).at(0, 146).add<CanvasGroup>().alpha = 0;
+    bubble.sized(88, 88).at(26, 142).add<CanvasGroup>().alpha = 0;
     auto& preview = bubble.add<miniObj_clickAddChara>();
     preview.render = kit::picture(bubble, "guest", "chara/01/01_01_01");
     Object& guest = preview.render->object();
@@ -56,7 +56,7 @@ miniObj_clickAddChara& buildPreview(Object& parent) {
 
     Object& marker = bubble.addChild("");
     kit::newBadge(marker);
-    preview.newObj = marker.at(-30, 2).hidden();
+    preview.newObj = marker.at(-44, 4).hidden();
 
     preview.anim = bubble.add<Animator>();
     preview.anim->onTrigger("showAnime")
@@ -68,7 +68,6 @@ miniObj_clickAddChara& buildPreview(Object& parent) {
 
 Text& buildFlyerNote(Object& parent) {
     Text& note = kit::outlined(kit::label(parent, "rare", {340, 44}, 22));
-    note.color = kit::honey;
     note.alignment = anchor::right;
     note.object().at(-238, 82).hidden();
     note.object().add<Animator>().onShown().looping().moveY(note.object(),

@@ -1,9 +1,7 @@
-#include "core/data/dataManager.h"
-#include "core/gameManager.h"
 #include "engine/assets/KeyValueStore.h"
 #include "scenes/Install.h"
 #include "social/analytics/Analytics.h"
-#include "support/GameTest.h"
+#include "ui/rewards/RewardsTest.h"
 
 namespace poyorin {
 namespace {
@@ -53,39 +51,56 @@ struct AdapterLog {
     std::vector<std::string> events;
 };
 
-class FirstPlay : public support::GameTest, public testing::WithParamInterface<AdapterLog> {
-protected:
-    void tapWhenReady(const std::string& path) {
-        ASSERT_TRUE(waitUntil([&] { return isShown(path) && tapPoint(shown(path)); })) << path;
-        wait(0.4);
-        tap(path);
-    }
-};
+class FirstPlay : public RewardsTest, public testing::WithParamInterface<AdapterLog> {};
 
 TEST_P(FirstPlay, SendsTheEventsOfLevelOneInOrder) {
     host.device.details.platform = GetParam().platform;
     start();
     tapWhenReady("viewer/skip");
     for (int page = 0; page < 5; ++page) tapWhenReady("tutorial/next");
-    dataManager& data = *dataManager::instance;
-    data.checkLevelUp(levelDataGoal::chara, 1000, true);
-    data.checkLevelUp(levelDataGoal::food, 1000, true);
     gameManager::instance->addAndShowMoney(100, false);
-    data.addItemData(contentsType::item, 0);
-    for (const char* path : {"levels/close", "hud/menu", "storeBtn", "shop/toy0", "popUp/buy"}) {
-        tapWhenReady(path);
-    }
-    wait(15);
+    data().addItemData(contentsType::item, 0);
+    openPanel("storeBtn");
+    tapWhenReady("shop/toy0");
+    tapWhenReady("popUp/buy");
+    waitFor("level1/goal3/cleared");
+    tapWhenReady("popUp/buy");
+    tapWhenReady("spot0/marker");
+    reachAllGoals();
 
     std::vector<std::string> events = host.log.linesWith(GetParam().prefix);
     for (std::string& event : events) event.erase(0, GetParam().prefix.size());
     EXPECT_EQ(events, GetParam().events);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, FirstPlay,
-                         testing::Values(AdapterLog{Platform::desktop, "ANARITICS : ", {}},
-                                         AdapterLog{Platform::android, "Android analytics: ", {}},
-                                         AdapterLog{Platform::ios, "iOS analytics: ", {}}));
+const AdapterLog adapterLogs[] = {
+    {Platform::desktop,
+     "ANARITICS : ",
+     {"appFirstOpen 初回起動", "startTutorial チュートリアル スタート",
+      "firstStorySkip 最初のストーリーをスキップ",
+      "unlockItem アイテムをアンロック :  タイプ item 名前 0 ",
+      "useVirtualMoney 仮想通貨の使用 : -60", "endTutorial チュートリアル 終了",
+      "unlockItem アイテムをアンロック :  タイプ story 名前 2 ",
+      "unlockItem アイテムをアンロック :  タイプ table 名前 1 ", "clearLevel1 レベル1クリア",
+      "levelUp レベルアップ LV 1"}},
+    {Platform::android,
+     "Android analytics: ",
+     {"initPlugin", "startApplication", "firstTimeExperience FirstOpenApp",
+      "firstTimeExperience StartTutorial", "firstTimeExperience Skip_firstStory",
+      "retention UnLockItem item_0", "retention UseVertialMoney -60",
+      "firstTimeExperience EndTutorial", "retention UnLockItem story_2",
+      "retention UnLockItem table_1", "setCustomCohort COHORT_1 Leve1_clear",
+      "retention LevelUp 1"}},
+    {Platform::ios,
+     "iOS analytics: ",
+     {"firstTimeExperience FirstOpenApp", "firstTimeExperience StartTutorial",
+      "firstTimeExperience Skip_firstStory", "retentionWithParam UnLockItem item_0",
+      "retentionWithParam UseVertialMoney -60", "firstTimeExperience EndTutorial",
+      "retentionWithParam UnLockItem story_2", "retentionWithParam UnLockItem table_1",
+      "setCustomCohort 1 Leve1_clear", "retentionWithParam LevelUp 1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Adapters, FirstPlay, testing::ValuesIn(adapterLogs));
 
 }  // namespace
 }  // namespace poyorin

@@ -1,3 +1,4 @@
+#include "VornelliMediationCore/VornelliMediation.h"
 #include "ui/dialog/yesNobox.h"
 #include "ui/levels/levelUpPopUp.h"
 #include "ui/rewards/RewardsTest.h"
@@ -94,18 +95,17 @@ TEST_F(LevelPanel, AGoalWaitsUntilNothingHidesIt) {
     EXPECT_EQ(stampsHeard(), 1);
 }
 
-TEST_F(LevelPanel, ThePopUpWaitsForAnAdThatPushingAPanelAsideSetOff) {
+TEST_F(LevelPanel, GoalsWaitForAnAdThatPushingAPanelAsideSetOff) {
     startAtLevel(1);
-    wait(3);
+    Vornelli::Mediation::VornelliMediation::Interstitial()->LoadAd();
     openPanel("storyBtn");
     tap("stories/close");
     openPanel("storyBtn");
     reachAllGoals();
     waitFor("adCard/close");
-    wait(6);
-    EXPECT_FALSE(isShown("levelUp/popUp"));
+    ASSERT_TRUE(waitUntil([] { return !isShown("adCard"); }));
+    EXPECT_LE(stampsHeard(), 1);
 
-    tap("adCard/close");
     waitFor("levelUp/close");
     EXPECT_EQ(stampsHeard(), 3);
     EXPECT_TRUE(isTimeStopped());

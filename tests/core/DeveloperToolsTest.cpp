@@ -1,0 +1,37 @@
+#include "core/dev/BuildLogger.h"
+#include "core/dev/imageLinkTest.h"
+#include "support/EngineTest.h"
+
+namespace poyorin {
+namespace {
+
+using DeveloperToolsTest = support::EngineTest;
+
+TEST_F(DeveloperToolsTest, TheSecondLogOfADayGetsItsOwnFileUnlessTheGuardIsOff) {
+    const auto read = [this](const std::string& name) {
+        return host.files.read(app().facts().persistentFolder + "/__VORNELLI_LOG/" + name);
+    };
+    BuildLogger::AddLog("lost");
+    for (const int run : {1, 2, 3}) {
+        BuildLogger::setting("log_", run != 3);
+        const auto logger = BuildLogger::New();
+        BuildLogger::AddChainLog("run", run, "done");
+        logger->Dispose();
+    }
+    EXPECT_EQ(read("log__26-03-02.csv"), "run 1 done\n\nrun 3 done\n\n");
+    EXPECT_EQ(read("log__26-03-02_1000.csv"), "run 2 done\n\n");
+}
+
+TEST_F(DeveloperToolsTest, TheImageCheckNamesEachPictureOnceAndReportsTheMissing) {
+    auto story = std::make_shared<poyorin_main>();
+    for (const char* name : {"", "00_1", "00_1", "nowhere"}) {
+        story->param.emplace_back().imgName = name;
+    }
+    newObject().add<imageLinkTest>().mainStory = story;
+    step();
+    EXPECT_EQ(host.log.linesWith("00_1").size(), 1);
+    EXPECT_EQ(host.log.takeErrors("nowhereって画像はないよ"), 1);
+}
+
+}  // namespace
+}  // namespace poyorin

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/FieldScene.h"
 #include "scenes/ads/Mediation.h"
+#include "scenes/dev/ImageLinkTestScene.h"
 #include "scenes/dev/Showrooms.h"
 #include "scenes/figures/Figures.h"
 #include "scenes/houseAds/HouseAds.h"
@@ -24,6 +25,7 @@ void installGame() {
     installStartup();
     app().scenes().add("fieldSean", buildFieldScene, {"field", "ui", "ui/icon", "chara/01"});
     installShowrooms();
+    app().scenes().add("imageLinkTest", buildImageLinkTestScene);
 }
 
 std::string firstSceneName() {

@@ -61,7 +61,7 @@ TEST_F(TextsTest, EveryLanguageShipsWithItsNameAndPictures) {
         for (const SpriteRef& sprite : assets().sprites(folder)) names.push_back(sprite->name());
         spriteSets.insert(names);
     }
-    EXPECT_THAT(spriteSets, testing::SizeIs(1));
+    EXPECT_THAT(spriteSets, testing::ElementsAre(testing::Contains("page")));
 }
 
 TEST_F(TextsTest, TheTablesDifferBetweenLanguagesOnlyInTheirWords) {

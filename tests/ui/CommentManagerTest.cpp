@@ -21,20 +21,15 @@ using Texts = std::vector<std::string>;
 class CommentManagerTest : public support::GameTest {
 protected:
     void SetUp() override {
-        start("fieldSean");
-        step();
         afterFrame = [this] { listen(); };
     }
 
     static commentManager& comments() { return *commentManager::instance; }
-    static saveData& save() { return dataManager::instance->saveObj; }
 
-    void restartAfterTutorial() {
-        save().hasTutorial = false;
-        save().hasStory[0] = true;
-        restart();
+    /// The first story is unread, so that nobody talks about it.
+    void startQuietly() {
+        startWith([](saveData& save) { save.hasStory[0] = true; });
         step();
-        said_.clear();
     }
 
     /// The comments that start within that time.
@@ -79,8 +74,8 @@ private:
 };
 
 TEST_F(CommentManagerTest, CountsAndGreetsVisitsAfterTenSecondsAway) {
-    restartAfterTutorial();
-    save().openCloseApp = 98;
+    startQuietly();
+    saved().openCloseApp = 98;
     away(9);
     EXPECT_THAT(heardWithin(0.1), IsEmpty());
     away(10);
@@ -94,16 +89,19 @@ TEST_F(CommentManagerTest, CountsAndGreetsVisitsAfterTenSecondsAway) {
 }
 
 TEST_F(CommentManagerTest, KeepsQuietDuringTheTutorialButForAPurchase) {
-    const int visits = save().openCloseApp;
+    start("fieldSean");
+    step();
+    const int visits = saved().openCloseApp;
     away(60);
     comments().showEvent(commentEvent::setItem, contentsType::item, 0);
     comments().newEvent(contentsType::chara, 1);
     comments().showEvent(commentEvent::buyItem, contentsType::item, 0);
     EXPECT_THAT(heardWithin(60), ElementsAre("Cushion " + general(8)));
-    EXPECT_EQ(save().openCloseApp, visits + 1);
+    EXPECT_EQ(saved().openCloseApp, visits + 1);
 }
 
 TEST_F(CommentManagerTest, AnnouncesAnUnlockAndHintsAtItLater) {
+    startQuietly();
     comments().newEvent(contentsType::chara, 0);
     comments().newEvent(contentsType::level, 1);
     comments().newEvent(contentsType::item, -1);
@@ -115,13 +113,14 @@ TEST_F(CommentManagerTest, AnnouncesAnUnlockAndHintsAtItLater) {
 }
 
 TEST_F(CommentManagerTest, ReplacesASheetsNameByOneOfItsRowsInTheCurrentLanguage) {
+    startQuietly();
     support::pickLanguage(Vornelli::lang::SystemLanguage::Japanese);
     comments().setAndShowTxt("say kawaiiPoyorin", 99);
     EXPECT_THAT(heardWithin(1), ElementsAre(isFrom("kawaiiPoyorin")));
 }
 
 TEST_F(CommentManagerTest, ChatsByTheClockAndAboutTheLastStoryRead) {
-    restartAfterTutorial();
+    startQuietly();
     comments().loopStart();
     EXPECT_THAT(heardWithin(60), ElementsAre(isFrom("aisatsu", 1), isFrom("defaultTolk")));
 
@@ -134,7 +133,7 @@ TEST_F(CommentManagerTest, ChatsByTheClockAndAboutTheLastStoryRead) {
 }
 
 TEST_F(CommentManagerTest, StaysOffAfterARestart) {
-    restartAfterTutorial();
+    startQuietly();
     comments().setActive(false);
     restart(60);
     comments().showEvent(commentEvent::levelUp);

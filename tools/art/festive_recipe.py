@@ -57,11 +57,11 @@ def bunting(swags=4, flags=6, width=1120):
     return picture(drawing, centred(width + 8, 68))
 
 
-def level_page():
+def level_page(sticker=""):
     drawing = rect(-261, -249, 522, 504, "#e9d9b8", 22) + rect(-261, -255, 522, 504, "#fff", 22)
     drawing += path("M-261-187V-233q0-22 22-22H239q22 0 22 22V-187Z", "#cdeafa")
     drawing += path("M-261 153V227q0 22 22 22H239q22 0 22-22V153Z", "#fff0b8")
-    return picture(drawing, centred(526, 514))
+    return picture(drawing + sticker, centred(526, 514))
 
 
 def title_page():

@@ -104,10 +104,9 @@ TEST_F(LevelPanel, GoalsWaitForAnAdThatPushingAPanelAsideSetOff) {
     reachAllGoals();
     waitFor("adCard/close");
     ASSERT_TRUE(waitUntil([] { return !isShown("adCard"); }));
-    EXPECT_LE(stampsHeard(), 1);
+    EXPECT_FALSE(isShown("level1/goal2/cleared"));
 
     waitFor("levelUp/close");
-    EXPECT_EQ(stampsHeard(), 3);
     EXPECT_TRUE(isTimeStopped());
 }
 

@@ -1,7 +1,9 @@
 #include "VornelliMediationCore/VornelliMediation.h"
 #include "ads/otherAdManager.h"
 #include "ads/recommendAd.h"
+#include "core/data/dataManager.h"
 #include "core/gameManager.h"
+#include "core/sound/soundManager.h"
 #include "scenes/kit/Kit.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
@@ -18,7 +20,7 @@ using Vornelli::Mediation::VornelliMediation;
 class StandInAds : public support::GameTest {
 protected:
     void SetUp() override {
-        startWith([](saveData&) {});
+        startWith([](saveData& save) { save.showFlyerBtn = true; });
         VornelliMediation::RewardBasedVideo()->LoadAd();
         VornelliMediation::Interstitial()->LoadAd();
         wait(0.5);
@@ -51,6 +53,28 @@ TEST_F(StandInAds, AVideoStopsTimeAndPaysOnlyWhenWatchedToTheEnd) {
     back();
     awaitClose();
     EXPECT_THAT(rewards, ElementsAre(true, false, false));
+}
+
+TEST_F(StandInAds, AFreeFlyerRunsAfterAVideoThatMutesTheGame) {
+    const auto isAudible = [] {
+        return soundManager::instance->onBgm && soundManager::instance->onSe;
+    };
+    tap("menu");
+    wait(0.5);
+    tap("flyerBtn");
+    wait(0.5);
+    tap("flyers/free");
+    wait(0.5);
+    tap("dialog/yes");
+    wait(2);
+    EXPECT_TRUE(gameManager::instance->isStopTime);
+    EXPECT_FALSE(isAudible());
+    EXPECT_EQ(savedClocks().freeAddCharaTime, 0);
+
+    awaitClose();
+    wait(1);
+    EXPECT_TRUE(isAudible());
+    EXPECT_GT(savedClocks().freeAddCharaTime, 0);
 }
 
 TEST_F(StandInAds, TheRecommendedButtonIsSpentByOneInterstitial) {

@@ -19,6 +19,7 @@ public:
           maxBytes_(request.maxAnswerBytes),
           deadline_(request.timeoutSeconds > 0 ? now + request.timeoutSeconds : INFINITY) {
         setLimits();
+        checkCertificates();
         describe(request);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
@@ -58,8 +59,6 @@ private:
         set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, 5L);
-        set(CURLOPT_SSL_VERIFYPEER, 1L);
-        set(CURLOPT_SSL_VERIFYHOST, 2L);
         set(CURLOPT_NOSIGNAL, 1L);
         // Else abandoning a request waits for its name lookup to end.
         set(CURLOPT_QUICK_EXIT, 1L);
@@ -68,6 +67,14 @@ private:
         set(CURLOPT_LOW_SPEED_TIME, longestSilenceSeconds);
         // The socket is read only once a frame.
         set(CURLOPT_BUFFERSIZE, 256L * 1024);
+    }
+
+    void checkCertificates() {
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        // The one file of all authorities takes two frames to read, for every connection. From
+        // their folder only those that are needed are read.
+        if (curl_version_info(CURLVERSION_NOW)->capath) set(CURLOPT_CAINFO, nullptr);
     }
 
     void describe(const HttpRequest& request) {

@@ -71,12 +71,14 @@ void addFilm(Object& window) {
 /// The bar is the video's clock: when it is full, the video is over.
 void addTimeBar(Object& window, float length, Action atEnd) {
     constexpr float shortest = 26;
-    Object& track = kit::box(window, "time", "barTrack", {filmSize.x, 26}).object().at(0, -160);
-    Object& fill = kit::box(track, "fill", "barFill", {shortest, 26}).object().docked(anchor::left);
+    constexpr float inset = 4;
+    Object& track = kit::box(window, "time", "barTrack", {filmSize.x, 34}).object().at(0, -164);
+    Object& fill = kit::box(track, "fill", "barFill", {shortest, 26}).object();
+    fill.docked(anchor::left).at(inset, 0);
     track.add<Animator>()
         .onShown()
         .track([bar = Ref<Object>(fill)](float width) { bar->frame.size.x = width; },
-               {{0, shortest}, {length, filmSize.x, Ease::linear}})
+               {{0, shortest}, {length, filmSize.x - 2 * inset, Ease::linear}})
         .atEnd(std::move(atEnd));
 }
 
@@ -91,12 +93,14 @@ void showAdCard(platform::AdFormat format, std::function<void(bool)> onClosed) {
         auto& card = root.add<AdCard>();
         card.onClosed = std::move(onClosed);
 
-        Object& window = kit::window(kit::modal(root, "backdrop"), {800, 520});
+        Object& backdrop = kit::modal(root, "backdrop");
+        backdrop.get<Fill>()->color = kit::shade.withAlpha(0.92F);
+        Object& window = kit::window(backdrop, {800, 520});
         addFilm(window);
         addTimeBar(window, isVideo ? videoSeconds : interstitialSeconds,
                    [self = Ref<AdCard>(card)] { self->finish(true); });
         Text& hint = kit::label(window, "hint", {filmSize.x, 48}, 24);
-        kit::line(hint, isVideo ? watchLine : breakLine).object().at(0, -208);
+        kit::line(hint, isVideo ? watchLine : breakLine).object().at(0, -212);
         kit::line(kit::titlePlate(window, 380), standInLine);
         kit::closeButton(window).onClick.add(&card, &AdCard::Close);
     });

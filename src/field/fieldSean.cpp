@@ -95,12 +95,14 @@ fieldSean::chooseCharaID fieldSean::outSideSpownChara(std::optional<Vec2> pos) {
 }
 
 void fieldSean::setLoadingChara(int maxCount) {
-    fillField(maxCount, arrivalArea, [this](Vec2 at) -> auto& { return setChara(at, -1, false); });
+    fillField(
+        maxCount, arrivalArea, [this](Vec2 at) -> auto& { return setChara(at, -1, false); });
 }
 
 void fieldSean::setSaveLoadingChara(int maxCount, int charaID) {
-    fillField(maxCount, restoreArea,
-              [this, charaID](Vec2 at) -> auto& { return setCharaSaveLoad(at, charaID); });
+    fillField(
+        maxCount, restoreArea,
+        [ this, charaID ](Vec2 at) -> auto& { return setCharaSaveLoad(at, charaID); });
 }
 
 void fieldSean::fillField(int count, const Rect& meadow,
@@ -193,8 +195,8 @@ Routine fieldSean::restore() {
 
     for (const auto& [kind, count] : counts) setSaveLoadingChara(count, kind);
     setLoadingChara(CTP_addCharaCount);
-    setFoodManager->run(setFoodManager->load());
-    fieldItemPosManager->run(fieldItemPosManager->load());
+    setFoodManager->load();
+    fieldItemPosManager->load();
 
     if (dataManager::instance->isFirstAcessApp()) {
         setLoadingChara(FIRST_SHOW_CHARA);
@@ -206,8 +208,8 @@ Routine fieldSean::restore() {
 
 void fieldSean::load() {
     closeToOpenAppCountCharaEatFoodPlayItemCount();
-    setFoodManager->run(setFoodManager->load());
-    fieldItemPosManager->run(fieldItemPosManager->load());
+    setFoodManager->load();
+    fieldItemPosManager->load();
     removeCharas(CTP_deleteCharaCount);
 
     if (CTP_addCharaCount > 0 || CTP_eatFoodCount > 0 ||

@@ -70,6 +70,7 @@ void Driver::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         host.clock.advance(frameSeconds);
         app().step(frameSeconds);
+        checkFrame();
         if (afterFrame) afterFrame();
     }
 }

@@ -17,6 +17,7 @@ public:
     static constexpr double frameSeconds = 1.0 / 60;
 
     explicit Driver(bool echoesLog = false) : host(echoesLog) {}
+    virtual ~Driver() = default;
 
     TestHost host;
     /// Called after every frame.
@@ -64,6 +65,10 @@ public:
 
     /// Writes a PNG. It is blank unless the host draws.
     void screenshot(const std::string& file);
+
+protected:
+    /// Logs what is wrong with the frame that was just played.
+    virtual void checkFrame() {}
 
 private:
     void dragTowards(const engine::Object& target);

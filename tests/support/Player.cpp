@@ -6,6 +6,7 @@
 #include "engine/assets/KeyValueStore.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/Install.h"
+#include "support/FieldInvariants.h"
 
 namespace support {
 
@@ -52,6 +53,15 @@ void Player::writeSave(const SaveEdit& edit, const poyorin::systemData& clocks) 
         engine::keyValueStore().save();
     });
     kill();
+}
+
+void Player::checkFrame() {
+    auto broken = brokenInvariants();
+    // What stays broken is reported once.
+    for (const std::string& rule : broken) {
+        if (std::ranges::count(broken_, rule) == 0) engine::logError("Broken invariant: {}", rule);
+    }
+    broken_ = std::move(broken);
 }
 
 poyorin::saveData& Player::saved() {

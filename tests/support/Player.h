@@ -31,6 +31,11 @@ public:
     /// The records of the running game.
     static poyorin::saveData& saved();
     static poyorin::systemData& savedClocks();
+
+private:
+    void checkFrame() override;
+
+    std::vector<std::string> broken_;
 };
 
 }  // namespace support

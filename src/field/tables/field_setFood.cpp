@@ -84,7 +84,7 @@ void field_setFood::save() {
     dataManager::instance->saveObj.beforeHasFoodCount = portions;
 }
 
-Routine field_setFood::load() {
+void field_setFood::load() {
     cancelOrders();
     const int secondsAway = gameManager::instance->closeToOpenSeconds;
     const float eatTime = fieldSean::instance->EatTime();
@@ -96,12 +96,8 @@ Routine field_setFood::load() {
             finished -= each->destroyIfHasCharaCharaAndEatFood(finished);
         }
     }
-    co_await nextFrame();
     for (const auto& each : tablesInUse()) meals -= each->destroyCharaAndEatFood(meals);
-    co_await nextFrame();
 
-    // A plate that was tapped in these two frames is not to be queued twice.
-    cancelOrders();
     for (const auto& each : tablesInUse()) each->ifHasFoodAddCorutine();
     if (clickStockRoutines.empty()) reportAllEmpty();
 }

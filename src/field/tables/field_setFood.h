@@ -21,8 +21,8 @@ public:
     void setFood(int foodID);
     /// Notes the portions that are left in the save.
     void save();
-    /// Settles the meals of the time away.
-    Routine load();
+    /// Settles the meals of the time away, at once, so that no pause can come in between.
+    void load();
     std::vector<int> getHasCharaID() const;
 
     /// Empty plates among those in use.

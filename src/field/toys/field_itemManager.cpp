@@ -23,15 +23,7 @@ void field_itemManager::onCreate() {
     for (int id = 0; const auto& spot : positions) spot->positionID = id++;
 
     const IdMap<int> placed = dataManager::instance->saveObj.hasItemPos;
-    for (const auto& [spot, toy] : placed) {
-        if (hasIndex(positions, spot)) {
-            positions[std::size_t(spot)]->setItem(toy);
-        } else {
-            logWarning("The field has no spot {}, so toy {} is put away", spot, toy);
-            dataManager::instance->saveObj.hasItemPos.erase(spot);
-            fieldSean::instance->removePositionToChara(toy);
-        }
-    }
+    for (const auto& [spot, toy] : placed) positions.at(std::size_t(spot))->setItem(toy);
     putAwayUnplacedToys();
 }
 
@@ -130,17 +122,15 @@ void field_itemManager::goFinishPosition(chara& guest, int positionID, bool isMo
     guest.outOfScreenDestroyChara();
 }
 
-Routine field_itemManager::load() {
+void field_itemManager::load() {
     const Spots spots = spotsWithToys();
     const int plays = fieldSean::instance->CTP_playItemCount;
     int finished = timesWithin(gameManager::instance->closeToOpenSeconds,
                                fieldSean::instance->PlayTime(), std::numeric_limits<int>::max());
-    // A spot a frame, to spread the work of the coins.
+    const int count = int(spots.size());
     for (std::size_t i = 0; i < spots.size(); ++i) {
         finished -= spots[i]->destroyChara(finished);
-        const int count = int(spots.size());
         spots[i]->beforeHasLoadCharaPriceCount(plays / count + (i == 0 ? plays % count : 0));
-        co_await nextFrame();
     }
 }
 

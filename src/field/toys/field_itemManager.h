@@ -34,7 +34,7 @@ public:
     /// Sends a character home from a spot that it has reached, or was on its way to.
     void goFinishPosition(chara& guest, int positionID, bool isMoveFinish);
     /// Settles the plays of the time away.
-    Routine load();
+    void load();
 
 private:
     using Spots = std::vector<Ref<field_itemPosition>>;

@@ -24,18 +24,6 @@ void field_itemManager::onCreate() {
 
     const IdMap<int> placed = dataManager::instance->saveObj.hasItemPos;
     for (const auto& [spot, toy] : placed) positions.at(std::size_t(spot))->setItem(toy);
-    putAwayUnplacedToys();
-}
-
-void field_itemManager::putAwayUnplacedToys() {
-    // The store marks a toy as set before it has a spot, and the game may have ended in between.
-    auto& situations = dataManager::instance->saveObj.itemSituation;
-    for (auto toy = situations.begin(); toy != situations.end(); ++toy) {
-        const auto holdsIt = [&toy](const auto& spot) { return spot->hasItemID(toy->first); };
-        if (toy->second == itemSituation::SET && std::ranges::none_of(positions, holdsIt)) {
-            toy.value() = itemSituation::DISABLE;
-        }
-    }
 }
 
 field_itemManager::Spots field_itemManager::spotsOfSize(int fieldSize) const {

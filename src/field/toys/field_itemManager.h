@@ -45,7 +45,6 @@ private:
     Spots openSpots() const;
     /// In the order in which the toys were placed.
     Spots spotsWithToys() const;
-    void putAwayUnplacedToys();
 
     int itemID_ = -1;
     /// Spots for each size of the field.

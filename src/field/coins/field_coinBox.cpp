@@ -37,11 +37,11 @@ void field_coinBox::place(FlyingCoin& added, int lying) {
 
     // Every body comes to rest on the floor. Drawing later coins higher, most of all in the middle,
     // makes a heap of them without the cost of stacking.
-    constexpr float heapHeight = 0.9F;
+    constexpr float heapHeight = 1.2F;
     constexpr float heapRadius = 1.8F;
     const float offCentre = (position.x - object().position().x) / heapRadius;
     const float lift = heapHeight * float(lying) / float(capacity) * (1 - offCentre * offCentre) *
-                       rng().range(0.3F, 1.0F);
+                       rng().range(0.0F, 1.0F);
     added.render->object().localPosition.y = lift;
     added.render->object().localZ = lift;
 }

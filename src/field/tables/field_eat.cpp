@@ -54,8 +54,7 @@ void field_eat::release() {
     cancelActivity();
     init();
     justGoNext = false;
-    // A change of food may have cleared the plate already, and it must count only once.
-    if (!std::exchange(hasFood, true) && !food->isShownEmpty()) food->showEmptyFood(false);
+    if (!std::exchange(hasFood, true)) food->showEmptyFood(false);
 }
 
 void field_eat::destroyCharaAndEatFood(bool ifNobodyDestroyFood) {

@@ -1,7 +1,9 @@
 #include "scenes/field/Field.h"
 
 #include "core/gameManager.h"
+#include "engine/Random.h"
 #include "engine/assets/Json.h"
+#include "engine/graphics/Animator.h"
 #include "field/characters/waitingPos.h"
 #include "field/fieldSean.h"
 #include "field/tables/field_setFood.h"
@@ -53,12 +55,22 @@ static READ_JSON_FIELDS(FieldSettings, eatTime, playTime, maxCharaCount, charaSp
         return queue;
     }
 
-    void buildCharacter(Object & object) {
+    /// Each at its own pace, so that a queue never moves as one.
+void breathes(Object& object) {
+    const float period = rng().range(1.6F, 2.6F);
+    object.add<Animator>()
+        .onShown()
+        .squash(object, {{0, 1.02F}, {period / 2, 0.975F}, {period, 1.02F}})
+        .looping();
+}
+
+void buildCharacter(Object & object) {
         object.name = "chara";
         auto& guest = object.tagged("chara").add<chara>();
         guest.render = object.addChild("body").add<SpriteRenderer>(nullptr, "under");
         pieces::springsUp(guest.render->object());
-        guest.col = object.add<BoxCollider>(Vec2{1.1F, 0.5F});
+        breathes(object);
+    guest.col = object.add<BoxCollider>(Vec2{1.1F, 0.5F});
         guest.col->layers = pieces::walkers;
         guest.col->meets = pieces::walkers | pieces::obstacles;
         guest.rigid = object.add<RigidBody>();

@@ -28,8 +28,6 @@ public:
     /// Only `buyItem` looks at `contentType`, and only it and `setItem` at `itemId`.
     void showEvent(commentEvent type, contentsType contentType = {}, int itemId = -1);
     void setAndShowTxt(const std::string& txt, int colorIndex = 0, SpriteRef sprite = nullptr);
-    /// Says the lines of a row, up to the first empty one, each in its colour and with its icon.
-    void showLines(const poyorin::comment_maltiple::Param& row);
     static void completeAllCHARA();
     static void completeAllStage();
 
@@ -58,6 +56,8 @@ private:
     void showComment(commentSheetName sheet, int id, int times = 1);
     void showComment_string(std::string_view sheetName, int id, int times = 1);
     void showComment_maltiple(commentSheetName_maltiple sheet, int id);
+    /// Says the lines of a row, up to the first empty one, each in its colour and with its icon.
+    void showLines(const poyorin::comment_maltiple::Param& row);
     /// A row of the general sheet, to be joined with a name or a number.
     Row generalRow(int id) const;
     /// Says `lead` and the row's text as one comment.

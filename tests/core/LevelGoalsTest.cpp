@@ -114,9 +114,9 @@ TEST_F(LevelGoalsTest, OnlyWhatIsNewIsUnlockedAndTheLastCharacterIsCelebrated) {
     EXPECT_THAT(heard, ElementsAre("new chara 29"));
 
     wait(4.9);
-    EXPECT_FALSE(isShown("completeObj"));
+    EXPECT_FALSE(isShown("celebration"));
     wait(0.2);
-    EXPECT_TRUE(isShown("completeObj"));
+    EXPECT_TRUE(isShown("celebration"));
 }
 
 }  // namespace

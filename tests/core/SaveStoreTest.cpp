@@ -84,6 +84,23 @@ TEST_F(SaveStoreTest, TwoInterruptedRecoveriesKeepTheLastGoodCopyAndTheDamagedOn
     }
 }
 
+TEST_F(SaveStoreTest, NoFlippedBitInEitherCopyChangesTheRecord) {
+    const saveData record{.hasChara = {{0, true}, {4, false}, {9, true}}, .money = 1};
+    open().save(record);
+    for (const std::string& path : {file, backup}) {
+        const std::string sound = host.files.read(path);
+        for (std::size_t at = 0; at < sound.size(); ++at) {
+            std::string flipped = sound;
+            flipped[at] ^= 1;
+            host.files.write(path, flipped);
+            const auto loaded = open().load<saveData>();
+            EXPECT_EQ(loaded.record, record) << at;
+            EXPECT_EQ(loaded.damage, path == file ? SaveDamage::restored : SaveDamage::none) << at;
+        }
+        host.files.write(path, sound);
+    }
+}
+
 TEST_F(SaveStoreTest, EveryDamagedCopyIsKeptUnderANameOfItsOwn) {
     open().save(saveData{.money = 1});
     host.files.write(file, "first");

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <cstdint>
 #include <memory>
@@ -68,6 +69,12 @@ Encrypted EncryptAes(std::string_view plaintext) {
 
 std::string DecryptAes(std::string_view ciphertext, std::string_view iv) {
     return runCipher(Direction::decrypt, ciphertext, iv);
+}
+
+std::string digest(std::string_view bytes) {
+    std::string sum(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(raw(bytes), bytes.size(), reinterpret_cast<unsigned char*>(sum.data()));
+    return sum;
 }
 
 std::string withLength(std::string_view bytes) {

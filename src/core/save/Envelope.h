@@ -20,6 +20,9 @@ std::string CreatePassword(std::size_t count);
 Encrypted EncryptAes(std::string_view plaintext);
 std::string DecryptAes(std::string_view ciphertext, std::string_view iv);
 
+/// The SHA-256 of the bytes.
+std::string digest(std::string_view bytes);
+
 /// The bytes behind their length, as a little-endian 32-bit number.
 std::string withLength(std::string_view bytes);
 /// Takes such a block off the front of `bytes`.

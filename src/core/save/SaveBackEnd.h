@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "core/save/SaveError.h"
+#include "core/save/Envelope.h"
 #include "core/save/SaveFile.h"
 
 namespace poyorin {
@@ -38,6 +38,14 @@ protected:
             loaded.record = std::move(*record);
         });
         return loaded;
+    }
+
+    template <class Record, class Decode>
+    Loaded<Record> readSealed(std::string_view name, Decode decodePayload) {
+        return read<Record>(name, [&](std::string_view bytes) {
+            if (file(name).isSpoiltCopyOfBackup(bytes)) throw SaveError("some bits have changed");
+            return decodePayload(envelope::open(bytes));
+        });
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/Envelope.h"
 #include "platform/Log.h"
 
 namespace poyorin {
@@ -40,12 +41,26 @@ SaveDamage SaveFile::read(const Reader& reader) {
     return tryRead(backup_, reader) ? SaveDamage::restored : SaveDamage::lost;
 }
 
+bool SaveFile::isSpoiltCopyOfBackup(std::string_view bytes) const {
+    // Half a cipher block: a real change to a record alters a whole one at least.
+    constexpr int few = 8;
+    std::string backup;
+    if (files_.exists(backup_.path)) tryTo([&] { backup = files_.read(backup_.path); });
+    const std::string original = backup.substr(0, bytes.size());
+    if (backup != original + envelope::digest(original)) return false;
+
+    int differences = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) differences += int(bytes[i] != original[i]);
+    return differences > 0 && differences <= few;
+}
+
 void SaveFile::write(std::string_view bytes) {
+    const std::string checked = std::string(bytes) + envelope::digest(bytes);
     if (main_.isDamaged) tryTo([&] { setAside(main_); });
     // While the damaged file will not budge, the next start reads the backup.
-    if (main_.isDamaged) return replace(backup_, bytes);
+    if (main_.isDamaged) return replace(backup_, checked);
     replace(main_, bytes);
-    tryTo([&] { replace(backup_, bytes); });
+    tryTo([&] { replace(backup_, checked); });
 }
 
 void SaveFile::archive() {

@@ -19,7 +19,8 @@ enum class SaveDamage {
 };
 
 /// One save on disk, with a backup beside it. Each is replaced in a single step, one after the
-/// other, and a copy that could not be read is never written over.
+/// other, and a copy that could not be read is never written over. The backup is the same bytes
+/// followed by their checksum, for which the format itself has no room.
 class SaveFile {
 public:
     /// Takes the bytes of a copy, or throws `SaveError`.
@@ -31,6 +32,9 @@ public:
     bool exists() const;
     /// Offers the file and then the backup to `reader`, and sets aside those that it refuses.
     SaveDamage read(const Reader& reader);
+    /// Whether these bytes are those of the backup but for a few. Two encrypted saves never are
+    /// that much alike, so this finds the damage that still decodes.
+    bool isSpoiltCopyOfBackup(std::string_view bytes) const;
     /// Throws `FileError` when the bytes will not be found by the next `read`.
     void write(std::string_view bytes);
     /// Keeps what is on disk now under a dated name.

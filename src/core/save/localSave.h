@@ -24,9 +24,7 @@ public:
 
     template <class Record>
     Loaded<Record> loadEncrypt(std::string_view name) {
-        return read<Record>(orTypeName<Record>(name), [](std::string_view bytes) {
-            return RecordFormatter<Record>::decode(envelope::open(bytes));
-        });
+        return readSealed<Record>(orTypeName<Record>(name), RecordFormatter<Record>::decode);
     }
 
     /// The same without encryption, for files that a developer wants to look into.

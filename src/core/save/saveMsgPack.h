@@ -24,9 +24,7 @@ public:
 
     template <class Record>
     Loaded<Record> load() {
-        return read<Record>(recordName<Record>, [](std::string_view bytes) {
-            return Packer<Record>::decode(envelope::open(bytes));
-        });
+        return readSealed<Record>(recordName<Record>, Packer<Record>::decode);
     }
 
     template <class Record>

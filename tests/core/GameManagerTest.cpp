@@ -37,11 +37,13 @@ TEST_F(GameManagerTest, CoinsAreShownChargedAndCapped) {
     EXPECT_EQ(textOf("counterMoney"), "-300");
     EXPECT_EQ(host.audio.timesPlayed("add_money"), 0);
 
+    // Earned on the field, so the save has it before it is shown.
+    saved().money += 1500;
     game().addAndShowMoney(1500, true);
     wait(0.2);
     EXPECT_EQ(textOf("counterMoney"), "+1,500");
     EXPECT_EQ(host.audio.timesPlayed("add_money"), 1);
-    EXPECT_EQ(saved().money, 700);
+    EXPECT_EQ(saved().money, 2200);
     EXPECT_EQ(game().money, 2200);
 
     game().addAndShowMoneyLoad(INT_MAX);

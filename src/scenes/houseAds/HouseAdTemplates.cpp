@@ -27,7 +27,7 @@ void wall(Object& root) {
     Object& window = screen(root, "houseWall", {wallSize.x, 540});
     auto& view = root.add<Ads::WallView>();
     view.contentsParent = wallList(window, 58);
-    kit::line(kit::titlePlate(window, 380), line::moreGames);
+    kit::line(kit::titlePlate(window, 380), line::ourPicks);
     view.closeBtn = closeButton(window);
 }
 

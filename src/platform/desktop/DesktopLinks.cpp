@@ -10,6 +10,26 @@
 #include "platform/desktop/SystemClock.h"
 
 namespace platform::desktop {
+namespace {
+
+/// A link to an app that is not installed has to open nothing, but xdg-open would fall back on the
+/// browser, and the offer wall sends such links whenever the player comes back.
+std::vector<char*> openerEnvironment(const std::string& url) {
+    static char noBrowser[] = "BROWSER=true";
+    const bool isForApp = strncasecmp(url.c_str(), "http", 4) != 0;
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        // A game that was started by such a link has inherited the setting.
+        const std::string_view setting = *entry;
+        if (setting == noBrowser || (isForApp && setting.starts_with("BROWSER="))) continue;
+        environment.push_back(*entry);
+    }
+    if (isForApp) environment.push_back(noBrowser);
+    environment.push_back(nullptr);
+    return environment;
+}
+
+}  // namespace
 
 DesktopLinks::DesktopLinks(const DataFolderLock& lock, const std::string& firstLink) : lock_(lock) {
     if (!firstLink.empty()) incoming_.push_back(firstLink);
@@ -41,19 +61,7 @@ void DesktopLinks::launch(const std::string& url) {
     std::string program = "xdg-open";
     std::string argument = url;
     char* arguments[] = {program.data(), argument.data(), nullptr};
-
-    // A link to an app that is not installed has to open nothing, and xdg-open would fall back on
-    // the browser. The offer wall sends such links whenever the player comes back.
-    std::string noBrowser = "BROWSER=true";
-    const bool isForApp = strncasecmp(url.c_str(), "http", 4) != 0;
-    std::vector<char*> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const bool namesBrowser = std::string_view(*entry).starts_with("BROWSER=");
-        if (!isForApp || !namesBrowser) environment.push_back(*entry);
-    }
-    if (isForApp) environment.push_back(noBrowser.data());
-    environment.push_back(nullptr);
-
+    const std::vector<char*> environment = openerEnvironment(url);
     pid_t opener = 0;
     if (const int error =
             posix_spawnp(&opener, arguments[0], nullptr, nullptr, arguments, environment.data())) {

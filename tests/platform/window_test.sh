@@ -19,7 +19,7 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Poyorin$') || f
 # The first comic is open; skipping it is reported to the analytics log.
 for _ in $(seq 200); do
     grep -q firstStorySkip "$data/log" && break
-    xdotool mousemove --window "$window" SKIPX SKIPY click --delay 200 --repeat 2 1
+    xdotool mousemove --window "$window" 1205 645 click --delay 200 --repeat 2 1
 done
 grep -q firstStorySkip "$data/log" || fail "The click did not reach the skip button."
 

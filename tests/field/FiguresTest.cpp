@@ -1,0 +1,113 @@
+#include "FieldTest.h"
+#include "devserver/Content.h"
+#include "engine/assets/KeyValueStore.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "field/figures/field_chikuwa.h"
+
+namespace poyorin {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+
+class FiguresTest : public FieldTest {
+protected:
+    void askPresent() {
+        open();
+        away(4000);
+        ASSERT_TRUE(waitUntil([] { return isShown("present/box"); }));
+        tap("present");
+        wait(0.3);
+    }
+
+    void awaitWalker(int lastIcon) {
+        devserver::serveGameBundles(server);
+        host.device.details.servers = server.url();
+        open([](saveData& save) { save.openCloseApp = 7; });
+        keyValueStore().setInt(iconKey, lastIcon);
+        ASSERT_TRUE(waitUntil([] { return isShown("bunney/body"); }));
+        wait(9);
+    }
+
+    static field_chikuwa& mascot() { return *tables().chikuwa; }
+    static bool mascotIsIdle() { return mascot().render->sprite == mascot().idleSprite; }
+
+    static constexpr const char* iconKey = "cm_charaController_beforeIconCount";
+    devserver::DevServer server;
+};
+
+TEST_F(FiguresTest, APresentPaysOnceAfterItsVideo) {
+    askPresent();
+    tap("dialog/yes");
+    ASSERT_TRUE(waitUntil([] { return game().isStopTime; }));
+    EXPECT_EQ(game().money, 0);
+    ASSERT_TRUE(waitUntil([] { return !isShown("present"); }));
+    EXPECT_EQ(game().money, game().PresentGetMoney());
+    EXPECT_FALSE(game().isStopTime);
+}
+
+TEST_F(FiguresTest, APresentThatIsDeclinedIsGone) {
+    askPresent();
+    tap("dialog/no");
+    EXPECT_FALSE(isShown("present"));
+    EXPECT_EQ(game().money, 0);
+}
+
+TEST_F(FiguresTest, APresentWhoseVideoIsCutShortPaysNothing) {
+    askPresent();
+    tap("dialog/yes");
+    wait(1);
+    tap("adCard/close");
+    wait(3);
+    EXPECT_EQ(game().money, 0);
+    EXPECT_THROW(tap(shown("present")), std::runtime_error);
+    EXPECT_TRUE(isShown("present/box"));
+}
+
+TEST_F(FiguresTest, OmochiPaysOnceAfterMoreThan320SecondsAway) {
+    open();
+    away(320);
+    EXPECT_FALSE(isShown("omochi/twinkle"));
+    away(322);
+    tap("omochi/twinkle");
+    EXPECT_EQ(game().money, game().OmochiGetMoney());
+    EXPECT_FALSE(isShown("omochi/twinkle"));
+}
+
+TEST_F(FiguresTest, TheMascotFretsUntilAPlateIsFilledEvenWithOmochiGone) {
+    open();
+    wait(25);
+    EXPECT_FALSE(mascotIsIdle());
+
+    const Vec2 home = std::exchange(Camera::main()->object().localPosition, {-30, 0});
+    step(2);
+    Camera::main()->object().localPosition = home;
+    EXPECT_FALSE(isShown("omochi"));
+
+    tap("table0/plate");
+    EXPECT_TRUE(mascotIsIdle());
+    EXPECT_TRUE(mascot().render->isEnabled());
+}
+
+TEST_F(FiguresTest, TheWalkerPaysAndLeadsToTheNextAppsPage) {
+    awaitWalker(0);
+    EXPECT_EQ(keyValueStore().getInt(iconKey), 1);
+    tap("bunney/body");
+    EXPECT_EQ(game().money, game().PresentGetMoney());
+    wait(1.1);
+    EXPECT_THAT(host.links.opened, ElementsAre(EndsWith("/android")));
+    away(5);
+    EXPECT_FALSE(isShown("bunney"));
+}
+
+TEST_F(FiguresTest, TheWalkerCopesWithABadCounterAndWalksOff) {
+    awaitWalker(-7);
+    EXPECT_EQ(keyValueStore().getInt(iconKey), 0);
+    away(5);
+    EXPECT_TRUE(isShown("bunney/body"));
+    EXPECT_TRUE(waitUntil([] { return !isShown("bunney"); }, 60));
+}
+
+}  // namespace
+}  // namespace poyorin

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Script.h"
+#include "monkey/MonkeyRun.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ int run(int argc, char** argv) {
     CLI::App* script = commandLine.add_subcommand("run", "Follow a script");
     script->add_option("script", scriptFile, "A file, or - for standard input")->required();
     script->footer(playtest::scriptHelp());
+    int steps = 0;
+    CLI::App* monkey = commandLine.add_subcommand("monkey", "Play at random, on many devices");
+    monkey->add_option("--steps", steps)->required()->check(CLI::PositiveNumber);
+    monkey->footer("The seed picks the platform, the language, the servers and the save.");
     CLI11_PARSE(commandLine, argc, argv);
 
     if (!dataFolder.empty()) player.host.useDataFolder(dataFolder);
@@ -41,7 +46,8 @@ int run(int argc, char** argv) {
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
     if (*script) playtest::runScript(player, scriptFile, scene, report);
 
-    const auto errors = player.host.log.errors();
+    const auto errors =
+        *monkey ? playtest::runMonkeys(steps, facts.randomSeed, report) : player.host.log.errors();
     report["errors"] = errors;
     std::puts(report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -4,6 +4,7 @@
 
 #include "Script.h"
 #include "monkey/MonkeyRun.h"
+#include "gallery/Gallery.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ int run(int argc, char** argv) {
     std::string platformName = "desktop";
     std::string scene;
     std::string scriptFile;
+    std::string pictureFolder;
+    std::vector<std::string> tours;
 
     CLI::App commandLine("Plays the real game on a virtual clock, as a player would.", "playtest");
     commandLine.require_subcommand(1)->fallthrough();
@@ -37,6 +40,9 @@ int run(int argc, char** argv) {
     CLI::App* monkey = commandLine.add_subcommand("monkey", "Play at random, on many devices");
     monkey->add_option("--steps", steps)->required()->check(CLI::PositiveNumber);
     monkey->footer("The seed picks the platform, the language, the servers and the save.");
+    CLI::App* pictures = commandLine.add_subcommand("gallery", "Picture every screen and dialog");
+    pictures->add_option("folder", pictureFolder, "Where the PNG files go")->required();
+    pictures->add_option("tours", tours, "Only these")->check(CLI::IsMember(gallery::tourNames()));
     CLI11_PARSE(commandLine, argc, argv);
 
     if (!dataFolder.empty()) player.host.useDataFolder(dataFolder);
@@ -45,6 +51,7 @@ int run(int argc, char** argv) {
 
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
     if (*script) playtest::runScript(player, scriptFile, scene, report);
+    if (*pictures) report["pictures"] = gallery::takePictures(player, pictureFolder, tours);
 
     const auto errors =
         *monkey ? playtest::runMonkeys(steps, facts.randomSeed, report) : player.host.log.errors();

@@ -118,6 +118,7 @@ field_chikuwa& buildMascot(Object& parent, const MascotLayout& looks) {
 }
 
 void buildPresent(Object& object) {
+    object.name = "present";
     Object& box = object.tagged("present").addChild("box");
     box.add<SpriteRenderer>(assets().sprite(layout()->present.sprite), "under");
     box.add<Animator>()
@@ -132,6 +133,7 @@ void buildPresent(Object& object) {
 }
 
 void buildWalker(Object& object) {
+    object.name = "bunney";
     const WalkerLayout looks = layout()->bunney;
     Object& body = object.tagged("bunney").addChild("body").hidden();
     auto& walker = body.add<cm_chara>();

@@ -1,0 +1,62 @@
+#include "playtest/gallery/Guide.h"
+
+#include "devserver/Content.h"
+
+namespace gallery {
+namespace {
+
+constexpr double settlingSeconds = 0.4;
+
+}  // namespace
+
+Guide::Guide(Player& guest, Look look)
+    : player(guest), look_(std::move(look)), ownDevice_(guest.host.device.details) {
+    player.host.useDataFolder(saves_.path());
+}
+
+Guide::~Guide() {
+    player.kill();
+    player.host.device.details = ownDevice_;
+    player.host.device.online = true;
+}
+
+devserver::DevServer& Guide::openServers() {
+    devserver::serveEverything(server_.emplace());
+    player.host.device.details.servers = server_->url();
+    return *server_;
+}
+
+void Guide::begin(const Player::SaveEdit& edit, const poyorin::systemData& clocks) {
+    player.kill();
+    player.startWith(edit, clocks);
+    if (server_) tap("houseInterstitial/close");
+    tap("hud/menu");
+}
+
+void Guide::tap(std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) {
+        await(path);
+        player.tap(path);
+        player.wait(settlingSeconds);
+    }
+}
+
+void Guide::see(const std::string& sight, std::string_view path) {
+    await(path);
+    look_(sight);
+}
+
+void Guide::answer(const std::string& sight, std::string_view button) {
+    see(sight, button);
+    tap(button);
+}
+
+void Guide::await(std::string_view path) {
+    constexpr double patienceSeconds = 40;
+    const bool wasThere = Player::isShown(path);
+    player.waitUntil([path] { return Player::isShown(path); }, patienceSeconds);
+    Player::shown(path);
+    player.wait(wasThere ? Player::frameSeconds : settlingSeconds);
+}
+
+}  // namespace gallery

@@ -85,6 +85,14 @@ def cheering():
     )
 
 
+def peeking():
+    """Chikuwa and Poyorin look over the top edge of a dialog, which is 42 px below the middle."""
+    pair = at(chikuwa("calm", left=35, right=35, shadow=False), -52, 76, 1.35, turn=-4)
+    pair += character("poyorin", 54, 50, 1.1, face="smile", lean=6)
+    window = '<clipPath id="aboveEdge"><rect x="-120" y="-60" width="240" height="102"/></clipPath>'
+    return picture(f'{window}<g clip-path="url(#aboveEdge)">{pair}</g>', centred(240, 120))
+
+
 def coins():
     heap = (-34, 16), (34, 16), (0, -20), (0, 26)
     drawing = "".join(shape("icon-coin", x, y, 1.15) for x, y in heap)
@@ -96,6 +104,7 @@ def pictures():
     yield "festive/bunting", bunting()
     yield "festive/cheering", cheering()
     yield "festive/coins", coins()
+    yield "festive/peeking", peeking()
     yield "festive/ribbon", ribbon()
     yield "level/page", level_page()
     yield "story/viewer/shout", shout_balloon()

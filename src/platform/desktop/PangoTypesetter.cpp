@@ -13,18 +13,48 @@ using Layout = Owned<PangoLayout, g_object_unref>;
 
 constexpr std::string_view builtInFont = "Arial.ttf";
 
-/// Pango would break Korean between any two syllables; words read better whole.
-std::string keepKoreanWordsWhole(const char* text) {
-    const auto isHangul = [](gunichar c) { return c >= 0xac00 && c <= 0xd7a3; };
+bool isHangul(gunichar c) {
+    return c >= 0xac00 && c <= 0xd7a3;
+}
+
+bool isKanaOrKanji(gunichar c) {
+    return (c >= 0x3041 && c <= 0x30ff) || (c >= 0x4e00 && c <= 0x9fff);
+}
+
+/// Pango would break between any two letters of Korean, and of Japanese that is written with spaces
+/// as in a picture book. Words read better whole.
+std::string keepWordsWhole(const char* text, std::string_view language) {
+    const bool isSpacedJapanese = language.starts_with("ja") && std::strchr(text, ' ');
     std::string joined;
     gunichar previous = ' ';
     for (const char* at = text; *at != '\0'; at = g_utf8_next_char(at)) {
         const gunichar current = g_utf8_get_char(at);
-        if (isHangul(current) && !g_unichar_isspace(previous)) joined += "\u2060";
+        const bool continuesWord = isHangul(current)
+                                       ? !g_unichar_isspace(previous)
+                                       : isSpacedJapanese && g_unichar_isalnum(previous) &&
+                                             (isKanaOrKanji(current) || isKanaOrKanji(previous)) &&
+                                             g_unichar_isalnum(current);
+        if (continuesWord) joined += "\u2060";
         joined.append(at, std::size_t(g_utf8_next_char(at) - at));
         previous = current;
     }
     return joined;
+}
+
+/// Narrows a wrapped layout while it keeps its number of lines, so that no word is left alone on
+/// the last one.
+void balanceLines(PangoLayout* layout) {
+    constexpr int halvings = 4;
+    if (!pango_layout_is_wrapped(layout)) return;
+    const int lines = pango_layout_get_line_count(layout);
+    int wideEnough = pango_layout_get_width(layout);
+    int tooNarrow = wideEnough / 2;
+    for (int i = 0; i < halvings; ++i) {
+        const int width = (wideEnough + tooNarrow) / 2;
+        pango_layout_set_width(layout, width);
+        (pango_layout_get_line_count(layout) == lines ? wideEnough : tooNarrow) = width;
+    }
+    pango_layout_set_width(layout, wideEnough);
 }
 
 Vec2 sizeOf(const PangoRectangle& rectangle) {
@@ -96,7 +126,7 @@ struct PangoTypesetter::Context {
         for (const TextRun& run : paragraph.runs) {
             const Owned<gchar, g_free> valid(g_utf8_make_valid(run.text.c_str(), -1));
             const auto start = guint(text.size());
-            text += keepKoreanWordsWhole(valid.get());
+            text += keepWordsWhole(valid.get(), paragraph.language);
             const int size = int(run.size * PANGO_SCALE);
             for (PangoAttribute* attribute :
                  {pango_attr_size_new_absolute(size),
@@ -112,6 +142,7 @@ struct PangoTypesetter::Context {
         pango_layout_set_auto_dir(layout.get(), FALSE);
         if (paragraph.wrapWidth > 0) {
             pango_layout_set_width(layout.get(), int(paragraph.wrapWidth * PANGO_SCALE));
+            balanceLines(layout.get());
         }
         return layout;
     }

@@ -10,7 +10,7 @@ namespace poyorin {
 namespace {
 
 struct CommentSettings {
-    /// Just under the buttons in the top corners.
+    /// Just under the coin counter. The next lane then runs along the wall of the room.
     float firstLaneFromTop = 0;
     int fontSize = 0;
     /// The tables refer to these by position: white, yellow, pink, mint, sky, lilac, peach, lime.
@@ -31,6 +31,8 @@ void buildLine(Object& object, const CommentSettings& settings) {
     line.imgRender->object().docked(anchor::left).at(0, 6);
 
     Text& text = kit::outlined(kit::label(object, "text", {}, settings.fontSize));
+    // Bolder than on a button, as it passes over everything on the field.
+    text.outlineWidth = 3.8F;
     text.object().at(iconWidth, 0);
     text.alignment = anchor::left;
     text.wraps = false;

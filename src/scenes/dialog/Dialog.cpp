@@ -39,7 +39,8 @@ private:
 void buildDialog(Object& scene) {
     auto& dialog = kit::canvas(scene, "dialogs", kit::Layer::dialog).add<yesNobox>();
     dialog.wrap = kit::modal(dialog.object(), "dialog").hidden();
-    Object& window = kit::window(*dialog.wrap, {});
+    Object& window = kit::window(*dialog.wrap, {}).at(0, -20);
+    kit::picture(window, "mascot", "festive/peeking").object().anchored(anchor::top).at(0, 42);
 
     Text& message = kit::label(window, "message", messageRoom, 28);
     // Amounts of coins are tagged with size 22, and should stand out.

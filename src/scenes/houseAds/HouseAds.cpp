@@ -12,6 +12,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/houseAds/AdKit.h"
+#include "scenes/hud/Hud.h"
 #include "scenes/panels/PanelKit.h"
 
 namespace poyorin {
@@ -50,11 +51,12 @@ Object& iconRow(Object& parent, Vec2 position) {
 
 void buildMoreGames(Object& canvas, Object& hud) {
     auto& more = canvas.add<MoreGames>();
-    more.openButton = kit::roundButton(hud, "moreGamesBtn", "roundCream", "gift", 62);
+    more.openButton = kit::roundButton(hud, "moreGamesBtn", "roundCream", "heart", 62);
     more.openButton->object().anchored(anchor::topLeft).at(119, -45).hidden();
 
     more.screen = canvas.addChild("").hidden();
     Object& window = adKit::screen(*more.screen, "moreGames", {1120, 626});
+    hideHudBehind(*more.screen, hud);
     kit::line(kit::titlePlate(window, 380), adKit::line::moreGames);
     more.closeButton = adKit::closeButton(window);
 

@@ -16,11 +16,26 @@ namespace {
 constexpr float margin = 14;
 constexpr float barButtonSize = 88;
 
+/// A large window would cut the HUD into pieces, which would show around its edges.
+class HidesHud : public Component {
+public:
+    explicit HidesHud(CanvasGroup& hud) : hud_(hud) {}
+
+private:
+    void onEnable() override { hud_->alpha = 0; }
+    void onDisable() override {
+        if (hud_) hud_->alpha = 1;
+    }
+
+    Ref<CanvasGroup> hud_;
+};
+
 animateMenuPanels& buildSwitcher(Object& scene) {
     Object& canvas = kit::canvas(scene, "panels", kit::Layer::panels);
     canvas.add<uiTauchDelegate>();
     auto& switcher = canvas.add<animateMenuPanels>();
     switcher.blackBg = kit::modal(canvas, "backdrop").hidden().get<Fill>();
+    hideHudBehind(switcher.blackBg->object(), *scene.find("hud"));
     return switcher;
 }
 
@@ -61,12 +76,12 @@ void animateFolding(Animator& animator, Ref<Object> bar) {
         bar->localPosition.x = margin + pitch;
         bar->get<CanvasGroup>()->alpha = openness * 2;
     };
-    animator.onBool("on_menu", true)
-        .track(fold, {{0, 0}, {0.22F, 1, Ease::out}})
-        .atStart([bar] { bar->setActive(true); });
-    animator.onBool("on_menu", false)
-        .track(fold, {{0, 1}, {0.16F, 0, Ease::in}})
-        .atEnd([bar] { bar->setActive(false); });
+    animator.onBool("on_menu", true).track(fold, {{0, 0}, {0.22F, 1, Ease::out}}).atStart([bar] {
+        bar->setActive(true);
+    });
+    animator.onBool("on_menu", false).track(fold, {{0, 1}, {0.16F, 0, Ease::in}}).atEnd([bar] {
+        bar->setActive(false);
+    });
 }
 
 Button& infoButton(Object& hud) {
@@ -94,15 +109,24 @@ mainBtns& buildMenu(Object& hud) {
     menu.infoPanelBtn = infoButton(hud);
     menu.anim = hud.add<Animator>();
     animateFolding(*menu.anim, bar);
-    menu.newIcon = kit::newBadge;
+    menu.newIcon = [](Object& badge) {
+        kit::newBadge(badge);
+        // Higher than on a cell, to leave the button's icon free.
+        badge.at(-28, 4);
+    };
     return menu;
 }
 
 }  // namespace
 
+void hideHudBehind(Object& screen, Object& hud) {
+    screen.add<HidesHud>(*hud.get<CanvasGroup>());
+}
+
 void buildHud(Object& scene) {
     Object& hud = kit::canvas(scene, "hud", kit::Layer::hud);
     hud.add<uiTauchDelegate>();
+    hud.add<CanvasGroup>();
     mainBtns& menu = buildMenu(hud);
     menu.animateMenuPanels = buildSwitcher(scene);
 

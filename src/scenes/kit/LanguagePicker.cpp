@@ -29,7 +29,7 @@ void buildList(Dropdown& dropDown) {
     Object& layer = canvas(dropDown.object(), "listLayer", Layer::popUps);
     Object& backdrop = modal(layer, "list").hidden();
     backdrop.add<Button>().pressedScale = 1;
-    Object& card = window(backdrop, {640, 360});
+    Object& card = window(backdrop, {640, 360}).at(0, -50);
     line(titlePlate(card), languageTitleLine);
 
     dropDown.list = backdrop;

@@ -24,5 +24,8 @@ inline constexpr int needsMeadow = 317;
 inline constexpr int cancel = 318;
 inline constexpr int ads = 319;
 inline constexpr int friendsHint = 320;
+inline constexpr int favouriteToy = 321;
+inline constexpr int eachGuestPays = 322;
+inline constexpr int stored = 323;
 
 }  // namespace poyorin::panelLine

@@ -79,7 +79,7 @@ Contents& addStoreContents(popUp& frame, std::string name, std::vector<std::stri
     contents.priceTxt = priceLabel(card, "price", 120, 32);
     contents.priceTxt->object().at(columnLeft + 106, buttonY + kit::lip);
 
-    Text& warning = columnText(card, "notEnoughCoins", buttonY + 58, 34, 20);
+    Text& warning = columnText(card, "notEnoughCoins", buttonY + 54, 34, 20);
     warning.color = kit::coral;
     kit::line(warning, panelLine::notEnoughCoins);
     contents.notEnoughCoins = warning.object();
@@ -134,8 +134,41 @@ void addToyPopUp(popUp& frame) {
     addPlayerSlots(toy);
 }
 
+struct Fact {
+    Image& icon;
+    Text& value;
+};
+
+/// A strip under the description: a caption over a value, beside an icon.
+Fact addFact(popUpContents& contents, int captionLine) {
+    constexpr Vec2 wordsSize{280, 34};
+    contents.discTxt->object().sized(columnWidth, 110).at(columnX, 62);
+    Object& strip = kit::box(contents.object(), "fact", "well", {columnWidth, 80}).object();
+    strip.at(columnX, -38);
+    Text& caption = kit::heading(strip, "caption", captionLine, wordsSize, 18);
+    caption.color = kit::softCocoa;
+    caption.object().at(40, 16);
+    Text& value = kit::label(strip, "value", wordsSize, 24);
+    value.alignment = anchor::left;
+    value.object().at(40, -13);
+    Image& icon = kit::pictureFrame(strip, "icon", {64, 64});
+    icon.object().at(-146, 0);
+    return {icon, value};
+}
+
+void addFoodPopUp(popUp& frame) {
+    auto& food =
+        addStoreContents<createFoodPopUp>(frame, "food", {"Green", "Grey", "Grey", "Grey"});
+    const Fact pay = addFact(food, panelLine::eachGuestPays);
+    pay.icon.sprite = assets().sprite("festive/coins");
+    food.payTxt = pay.value;
+}
+
 void addFriendPopUp(popUp& frame) {
     auto& book = addContents<createCharaPopUp>(frame, "friend");
+    const Fact favourite = addFact(book, panelLine::favouriteToy);
+    book.toySprite = favourite.icon;
+    book.toyTxt = favourite.value;
     book.shareBtn = kit::button(book.object(), "share", kit::Tone::yellow, {columnWidth, 76}, 26);
     book.shareBtnTxt = book.shareBtn->object().at(columnX, buttonY).getBelow<Text>();
 }
@@ -146,7 +179,7 @@ void buildPopUps(Object& scene) {
     popUp& frame = buildFrame(scene);
     addToyPopUp(frame);
     addStoreContents<createItemPopUpFor2>(frame, "goods", {"Green", "Blue", "Grey", "Grey"});
-    addStoreContents<createFoodPopUp>(frame, "food", {"Green", "Grey", "Grey", "Grey"});
+    addFoodPopUp(frame);
     addFriendPopUp(frame);
 }
 

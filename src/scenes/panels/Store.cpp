@@ -96,13 +96,16 @@ void fillMyToys(setGoodsPanel& panel, Object& page) {
     for (int id = 0; id < count; ++id) {
         auto& cell =
             kit::cell<menuPanelIconsSetItem>(shelf, fmt::format("toy{}", id), cellSize, cellFooter);
+        // The tag of a placed toy covers this one.
+        footerTag(cell, "stored", panelLine::stored, kit::cream).setActive(true);
         cell.setNowItem = footerTag(cell, "placed", panelLine::placed, kit::honey);
         cell.object().hidden();
         panel.icons.emplace_back(cell);
     }
     Text& note = kit::line(kit::label(page, "empty", {700, 80}), panelLine::noToysYet);
     note.color = kit::softCocoa;
-    panel.emptyNote = note.object().at(0, shelfY + 20);
+    panel.emptyNote = note.object().at(0, shelfY - 50);
+    kit::picture(note.object(), "omochi", "omochi/doze/2").object().at(0, 110).scale = {1.7F, 1.7F};
 }
 
 void addPromotionRow(storePanel& store, Object& window) {

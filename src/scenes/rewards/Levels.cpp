@@ -1,3 +1,4 @@
+#include "core/data/dataManager.h"
 #include "scenes/panels/PanelKit.h"
 #include "scenes/rewards/Festive.h"
 #include "scenes/rewards/Rewards.h"
@@ -21,6 +22,20 @@ constexpr int rewardsPerLevel = 3;
 constexpr Vec2 pageSize{540, 516};
 constexpr Vec2 slotSize{494, 104};
 constexpr Vec2 stampPlace{188, 0};
+
+/// Pales the page of a level that is still ahead, so that the one being played stands out.
+class VeilUntilReached : public Component {
+public:
+    VeilUntilReached(Image& veil, int levelsBefore) : veil_(veil), levelsBefore_(levelsBefore) {}
+
+private:
+    void onLateUpdate() override {
+        veil_->object().setActive(dataManager::instance->saveObj.nowLevel < levelsBefore_);
+    }
+
+    Ref<Image> veil_;
+    int levelsBefore_;
+};
 
 Text& leftLabel(Object& parent, std::string name, Vec2 position, Vec2 size, int fontSize) {
     Text& text = kit::label(parent, std::move(name), size, fontSize);
@@ -117,6 +132,10 @@ levelUpMenuContents& addPage(Object& content, int index) {
     for (int goal = 0; goal < goalsPerLevel; ++goal) {
         page.contetns.emplace_back(addGoalSlot(holder, goal));
     }
+    Image& veil = kit::picture(holder, "veil", "ui/chip");
+    veil.color = kit::cream.withAlpha(0.45F);
+    veil.object().stretched();
+    holder.add<VeilUntilReached>(veil, index);
     return page;
 }
 
@@ -166,6 +185,7 @@ void addRewardCards(levelUpPopUp& popUp, Object& window, Clip& opening) {
 levelUpPopUp& addLevelUpPopUp(Object& scene) {
     Object& canvas = kit::canvas(scene, "levelUp", kit::Layer::levelUp);
     Object& backdrop = kit::modal(canvas, "backdrop").hidden();
+    backdrop.get<Fill>()->color = Color::hex(0xf7bd7c, 0.97F);
     kit::sunburst(backdrop, 1400);
     kit::confettiRain(backdrop);
     auto& popUp = canvas.addChild("popUp").hidden().add<levelUpPopUp>();
@@ -173,7 +193,7 @@ levelUpPopUp& addLevelUpPopUp(Object& scene) {
 
     Object& stage = popUp.object().addChild("stage").at(0, -46);
     kit::hops(kit::picture(stage, "cheering", "festive/cheering").object().at(0, 300), 14, 0.8F);
-    Object& window = kit::box(stage, "window", "card", {780, 400}).object();
+    Object& window = kit::box(stage, "window", "card", {860, 400}).object();
     popUp.clearGoalTxt = kit::ribbon(window, {0, 182});
     popUp.close = kit::closeButton(window);
     kit::popsIn(popUp.close->object());

@@ -1,4 +1,3 @@
-#include "core/poyorinLangs.h"
 #include "engine/assets/Assets.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/rewards/Rewards.h"
@@ -9,6 +8,7 @@ namespace {
 
 constexpr int skipLine = 355;
 constexpr int howToPlayLine = 358;
+constexpr int startPlayingLine = 359;
 
 void buildTutorial(Object& tutorial) {
     tutorial.name = "tutorial";
@@ -21,7 +21,7 @@ void buildTutorial(Object& tutorial) {
     kit::line(kit::titlePlate(window, 340), howToPlayLine);
     controller.imgRdr = kit::pictureFrame(window, "picture", {480, 360});
     controller.imgRdr->object().at(-230, -12);
-    controller.txtRdr = kit::label(window, "text", {420, 260}, 30);
+    controller.txtRdr = kit::label(window, "text", {430, 260}, 29);
     controller.txtRdr->object().at(256, 40);
     controller.txtRdr->alignment = anchor::left;
     controller.txtRdr_big = kit::label(window, "wideText", {880, 260}, 34);
@@ -33,7 +33,8 @@ void buildTutorial(Object& tutorial) {
     controller.pageNumber->object().at(106, -150);
     controller.nextBtn = kit::button(window, "next", kit::Tone::green, {240, 80}, 32);
     Object& next = controller.nextBtn->object().at(346, -152);
-    kit::line(*next.getBelow<Text>(), poyorinLangs::COMPLETE::NEXT.id);
+    controller.nextTxt = next.getBelow<Text>();
+    controller.lastPageLine = {startPlayingLine};
 }
 
 void buildSkipButton(Object& holder) {

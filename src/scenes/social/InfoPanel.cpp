@@ -28,6 +28,8 @@ void buildSettings(infoPanel& panel, Object& window) {
     buildSwitch(panel, row, infoPanel::btnIdx::BGM, "music", socialLine::music);
     buildSwitch(panel, row, infoPanel::btnIdx::SE, "sounds", socialLine::sounds);
     buildSwitch(panel, row, infoPanel::btnIdx::COMMENT, "comments", socialLine::chatter);
+    // Both sound switches show a loudspeaker; the note tells them apart.
+    kit::picture(*row.find("music"), "note", "ui/icon/music").object().sized(42, 42).at(40, 36);
     panel.controlBtnSprite = {
         assets().sprite("ui/icon/soundOn"), assets().sprite("ui/icon/soundOff"),
         assets().sprite("ui/icon/commentOn"), assets().sprite("ui/icon/commentOff")};

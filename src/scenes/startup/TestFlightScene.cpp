@@ -55,7 +55,7 @@ void buildDirector(Object& scene) {
     director.reviewURL = settings->reviewURL;
     director.endTestLevel = settings->endTestLevel;
     director.reviewBtn = addFeedbackButton(canvas, {210, 60}, 22);
-    director.reviewBtn->object().docked(anchor::topLeft).at(100, -14);
+    director.reviewBtn->object().docked(anchor::topLeft).at(164, -14);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include "core/poyorinLangs.h"
 #include "core/sound/soundManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "social/shareManager.h"
 #include "ui/characters/Portrait.h"
 #include "ui/comments/commentManager.h"
 #include "ui/dialog/yesNobox.h"
 #include "ui/popups/popUp.h"
+#include "ui/store/Ware.h"
 
 namespace poyorin {
 namespace {
@@ -37,7 +39,18 @@ void createCharaPopUp::createContents(int key) {
     const CharaRow& row = dataManager::instance->charaState->row(key);
     describe(row.name, row.disc, portraitOf(row.sprite));
     popUp->init(object(), false);
+    showFavouriteToy();
     showShareOffer();
+}
+
+void createCharaPopUp::showFavouriteToy() const {
+    for (const ToyRow& row : dataManager::instance->itemState->param) {
+        if (std::ranges::count(row.playCharaID, charaKey) == 0) continue;
+        const Ware toy{contentsType::item, row.sprite};
+        toySprite->sprite = toy.icon();
+        toyTxt->text = toy.name();
+        return;
+    }
 }
 
 void createCharaPopUp::showShareOffer() {

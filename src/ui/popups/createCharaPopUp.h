@@ -9,6 +9,9 @@ class createCharaPopUp : public popUpContents {
 public:
     Ref<Button> shareBtn;
     Ref<Text> shareBtnTxt;
+    /// The toy that draws the character.
+    Ref<Image> toySprite;
+    Ref<Text> toyTxt;
 
     void createContents(int key) override;
     void clickShareBtn();
@@ -17,6 +20,7 @@ public:
 
 private:
     void onCreate() override;
+    void showFavouriteToy() const;
     void showShareOffer();
 
     int charaKey = -1;

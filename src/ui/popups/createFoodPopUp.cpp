@@ -1,11 +1,20 @@
 #include "ui/popups/createFoodPopUp.h"
 
+#include "core/data/dataManager.h"
+#include "engine/widgets/Text.h"
+
 namespace poyorin {
 
 namespace label = poyorinLangs::POP_UP;
 
 createFoodPopUp::createFoodPopUp()
     : StorePopUp(contentsType::food, {label::BUY, label::HAS, label::HAS, label::HAS}) {}
+
+void createFoodPopUp::createContents(int key) {
+    StorePopUp::createContents(key);
+    const int pay = dataManager::instance->foodState->row(key).money;
+    payTxt->text = withThousands(pay) + poyorinLangs::COINS.load();
+}
 
 void createFoodPopUp::clickBuyBtn() {
     if (ware().price() == 0 || ware().isOwned()) return;

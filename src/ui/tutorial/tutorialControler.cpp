@@ -59,6 +59,7 @@ void tutorialControler::turnTo(int page) {
     if (pages && pages->has(page)) {
         showPage(pages->row(page));
         pageNumber->text = fmt::format("{} / {}", page + 1, pages->size());
+        nextTxt->text = (pages->has(page + 1) ? poyorinLangs::COMPLETE::NEXT : lastPageLine).load();
         return;
     }
     bgObj->setActive(false);

@@ -2,6 +2,7 @@
 
 #include "VornelliLangManager/loaders/langResoucesLoader.h"
 #include "core/data/tables.h"
+#include "core/poyorinLangs.h"
 #include "ui/comments/commentTables.h"
 #include "ui/dialog/AndroidBackBtn.h"
 #include "ui/tutorial/TutorialListener.h"
@@ -13,6 +14,9 @@ class tutorialControler : public TutorialListener, public IAndroidBackBtn {
 public:
     Ref<Object> bgObj;
     Ref<Button> nextBtn;
+    Ref<Text> nextTxt;
+    /// What the button says on the last page.
+    poyorinLangs::Key lastPageLine{};
     Ref<Image> imgRdr;
     /// The text beside a picture, and the one for a page without.
     Ref<Text> txtRdr;

@@ -22,7 +22,8 @@ int takePictures(Player& player, const std::string& folder, const std::vector<st
         if (!names.empty() && std::ranges::count(names, tour.name) == 0) continue;
         int number = 0;
         const auto shoot = [&](const std::string& sight) {
-            player.screenshot(fmt::format("{}/{}-{:02}-{}.png", folder, tour.name, ++number, sight));
+            player.screenshot(
+                fmt::format("{}/{}-{:02}-{}.png", folder, tour.name, ++number, sight));
             for (const std::string& text : Player::illegibleTexts()) {
                 engine::logError("{}: illegible text at {}", sight, text);
             }

@@ -61,8 +61,13 @@ void advance(saveData& save, const Progress& to) {
 }  // namespace
 
 void cosy(saveData& save) {
-    advance(save, {.level = 6, .coins = 1280, .tables = 3, .filledSpots = 3, .foods = 1,
-                   .friends = 8, .stories = 6});
+    advance(save, {.level = 6,
+                   .coins = 1280,
+                   .tables = 3,
+                   .filledSpots = 3,
+                   .foods = 1,
+                   .friends = 8,
+                   .stories = 6});
     for (const int toy : {3, 4}) stockToy(save, toy, itemSituation::DISABLE);
     for (const int toy : {5, firstOutdoorToy}) stockToy(save, toy, itemSituation::SALE);
     for (const int goods : {3, 4, 6, firstMeadow}) stockGoods(save, goods, itemSituation::SALE);
@@ -71,15 +76,27 @@ void cosy(saveData& save) {
 
 void grown(saveData& save) {
     cosy(save);
-    advance(save, {.level = 15, .coins = 4650, .tables = 4, .meadows = 1, .filledSpots = 10,
-                   .foods = 3, .friends = 21, .stories = 13});
+    advance(save, {.level = 15,
+                   .coins = 4650,
+                   .tables = 4,
+                   .meadows = 1,
+                   .filledSpots = 10,
+                   .foods = 3,
+                   .friends = 21,
+                   .stories = 13});
     stockGoods(save, firstMeadow + 1, itemSituation::SALE);
 }
 
 void complete(saveData& save) {
     grown(save);
-    advance(save, {.level = 26, .coins = 128'400, .tables = 6, .meadows = 2, .filledSpots = 16,
-                   .foods = 5, .friends = 30, .stories = 21});
+    advance(save, {.level = 26,
+                   .coins = 128'400,
+                   .tables = 6,
+                   .meadows = 2,
+                   .filledSpots = 16,
+                   .foods = 5,
+                   .friends = 30,
+                   .stories = 21});
     stockToy(save, 6, itemSituation::SALE);
     for (const int wallpaper : {7, 8}) stockGoods(save, wallpaper, itemSituation::SALE);
 }

@@ -37,13 +37,12 @@ void Guide::tap(std::initializer_list<std::string_view> paths) {
     for (const std::string_view path : paths) {
         await(path);
         player.tap(path);
-        player.wait(settlingSeconds);
     }
 }
 
 void Guide::see(const std::string& sight, std::string_view path) {
     await(path);
-    look_(sight);
+    glance(sight);
 }
 
 void Guide::answer(const std::string& sight, std::string_view button) {
@@ -53,10 +52,14 @@ void Guide::answer(const std::string& sight, std::string_view button) {
 
 void Guide::await(std::string_view path) {
     constexpr double patienceSeconds = 40;
-    const bool wasThere = Player::isShown(path);
-    player.waitUntil([path] { return Player::isShown(path); }, patienceSeconds);
-    Player::shown(path);
-    player.wait(wasThere ? Player::frameSeconds : settlingSeconds);
+    const auto isInView = [path] {
+        return Player::isShown(path) && !Player::isShown("loadingScreen") &&
+               !Player::isShown("comic/fade");
+    };
+    if (!player.waitUntil(isInView, patienceSeconds)) {
+        throw std::runtime_error(fmt::format("{} never came into view", path));
+    }
+    player.wait(settlingSeconds);
 }
 
 }  // namespace gallery

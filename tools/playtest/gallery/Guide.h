@@ -20,11 +20,13 @@ public:
     /// Starts on the field, or starts again, from such a save and with the menu bar folded out.
     void begin(const Player::SaveEdit& edit, const poyorin::systemData& clocks = {});
 
-    /// Taps each in turn, once it is there, and lets what opens settle.
+    /// Taps each in turn, once it is there and has settled.
     void tap(std::initializer_list<std::string_view> paths);
     void tap(std::string_view path) { tap({path}); }
     /// Waits for the object at `path`, lets it settle and shows it to the player as `sight`.
     void see(const std::string& sight, std::string_view path = "hud");
+    /// Shows the player the screen as it is this moment.
+    void glance(const std::string& sight) const { look_(sight); }
     /// Sees the dialog, and closes it with this button.
     void answer(const std::string& sight, std::string_view button = "dialog/yes");
 

@@ -28,7 +28,7 @@ void pageToTheEnd(Guide& guide) {
 void firstStart(Guide& guide) {
     guide.player.start();
     guide.player.wait(1.5);
-    guide.see("loading", "loadingScreen");
+    guide.glance("loading");
     guide.see("first-comic", "viewer/skip");
     guide.tap("viewer/skip");
     while (Player::isShown("tutorial/pages")) {
@@ -45,7 +45,6 @@ void firstStart(Guide& guide) {
 
 void testers(Guide& guide) {
     guide.player.start("testFlight");
-    guide.player.wait(0.5);
     guide.see("opening", "opening");
     guide.tap("opening");
     guide.see("caution", "caution");
@@ -55,7 +54,6 @@ void testers(Guide& guide) {
     guide.see("feedback-button", "testDirector/feedback");
     keyValueStore().setInt(testFlight::testFlightPrfx, testFlight::ended);
     guide.player.restart();
-    guide.player.wait(0.5);
     guide.see("ending", "ending");
 }
 
@@ -68,7 +66,7 @@ void field(Guide& guide) {
         guide.begin(garden);
         guide.player.wait(8);
         for (int i = 0; i < 2; ++i) guide.player.pinch(screenRect.center(), 0.5F);
-        guide.player.wait(1);
+        guide.player.drag({500, 460}, {460, 410});
         guide.see(sight);
     }
     for (const char* wallpaper : {"room1", "room2", "room3"}) {
@@ -81,7 +79,7 @@ void visitors(Guide& guide) {
     guide.openServers();
     guide.begin(but(gardens::cosy, [](saveData& save) {
         save.presentTime = 4000;
-        save.openCloseApp = 6;
+        save.openCloseApp = 7;
     }));
     guide.see("present", "present/box");
     guide.tap("present");
@@ -90,7 +88,7 @@ void visitors(Guide& guide) {
     guide.see("video", "adCard");
     guide.answer("present-opened");
     guide.player.waitUntil([] { return Player::isShown("bunney/body"); });
-    guide.player.wait(6);
+    guide.player.wait(14);
     guide.see("walker", "bunney/body");
 }
 
@@ -142,7 +140,6 @@ void friends(Guide& guide) {
     guide.answer("thanks");
 
     guide.begin(but(gardens::complete, [](saveData& save) { save.hasChara.erase(29); }));
-    guide.see("last-friend");
     dataManager::instance->addItemData(contentsType::chara, 29);
     guide.see("celebration", "celebration");
     for (int message = 0; message < 4; ++message) {
@@ -156,7 +153,7 @@ void catalogue(Guide& guide) {
     guide.begin(gardens::complete);
     const auto browse = [&guide](std::string_view shelf, std::string_view kind, int count) {
         for (int id = 0; id < count; ++id) {
-            guide.tap(fmt::format("{}/{}{}", shelf, kind, id));
+            guide.player.tap(fmt::format("{}/{}{}", shelf, kind, id));
             guide.see(fmt::format("{}{}", kind, id), "popUp");
             guide.player.back();
         }
@@ -223,12 +220,13 @@ void flyers(Guide& guide) {
     guide.answer("first-ticket");
     guide.see("ticket-overlay", "flyerOverlay/ticket");
     guide.player.wait(5);
-    guide.see("under-way", "call/time");
+    guide.see("under-way-with-ticker", "ticker/line");
 
-    guide.begin(but(gardens::cosy, [](saveData& save) { save.hasCharaField[0] = 52; }));
-    guide.player.tap("callBtn");
-    guide.tap({"callBtn", "callBtn", "callBtn", "callBtn"});
+    guide.begin(but(gardens::cosy, [](saveData& save) { save.hasCharaField[0] = 60; }));
+    guide.tap("callBtn");
     guide.see("field-full", "toast");
+
+    guide.begin(but(gardens::cosy, [](saveData& save) { save.hasCharaField[0] = 45; }));
     guide.tap({"flyerBtn", "flyers/free"});
     guide.answer("nearly-full");
     guide.see("free-overlay", "flyerOverlay/free");
@@ -274,10 +272,12 @@ void promotions(Guide& guide) {
     guide.tap("screenshotBtn");
     guide.see("screenshot", "shareSheet");
 
-    guide.player.host.files.shouldFail = [](const auto& path) { return path.ends_with(".png"); };
+    guide.player.host.files.shouldFail = [](const auto& path) {
+        return path.find(".png") != path.npos;
+    };
     guide.tap("shareSheet/save");
     guide.player.host.files.shouldFail = nullptr;
-    guide.player.host.log.takeErrors(".png");
+    guide.player.host.log.takeErrors("Saving the shared picture");
     guide.answer("screenshot-failed");
 }
 
@@ -311,6 +311,7 @@ void houseAds(Guide& guide) {
         guide.see(screen, screen);
         guide.player.back();
     }
+    guide.player.back();
     VornelliOfferWall::Instance()->AppInstallCompleted(3);
     guide.see("installReward", "installReward");
     guide.tap("installReward/close");
@@ -319,11 +320,11 @@ void houseAds(Guide& guide) {
 }
 
 constexpr Tour allTours[] = {
-    {"start", firstStart},  {"testers", testers},     {"field", field},
-    {"visitors", visitors}, {"store", store},         {"purchases", purchases},
-    {"friends", friends},   {"catalogue", catalogue}, {"levels", levels},
-    {"stories", stories},   {"flyers", flyers},       {"settings", settings},
-    {"promotions", promotions}, {"saves", damagedSaves}, {"ads", houseAds},
+    {"start", firstStart},      {"testers", testers},     {"field", field},
+    {"visitors", visitors},     {"store", store},         {"purchases", purchases},
+    {"friends", friends},       {"catalogue", catalogue}, {"levels", levels},
+    {"stories", stories},       {"flyers", flyers},       {"settings", settings},
+    {"promotions", promotions}, {"saves", damagedSaves},  {"ads", houseAds},
 };
 
 }  // namespace

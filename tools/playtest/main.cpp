@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Script.h"
-#include "monkey/MonkeyRun.h"
 #include "gallery/Gallery.h"
+#include "monkey/MonkeyRun.h"
 
 namespace {
 

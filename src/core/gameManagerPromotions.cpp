@@ -186,8 +186,7 @@ void gameManager::payPromotion(bool& isPaid, const std::string& thanks) {
     // The balloon may have been closed meanwhile, which left its offer on the side button.
     refreshShareEventBtn();
     if (std::exchange(isPaid, true)) return;
-    yesNobox::instance->setText(thanks, poyorinLangs::CLOSE.load());
-    yesNobox::instance->setActive(true);
+    yesNobox::instance->tell(thanks);
     addAndShowMoney(promotionCoins, false);
     soundManager::instance->PlaySe("get_present", soundManger_clipState::SE);
 }

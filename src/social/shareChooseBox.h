@@ -10,6 +10,8 @@ public:
     /// `OTHER` is the platform's share sheet.
     enum class shareType { TWITTER, FACEBOOK, LINE, OTHER };
 
+    static constexpr const char* templateName = "chooseShareBtn";
+
     Event<shareType> clickEvent;
     /// By `shareType`.
     std::array<Ref<Button>, 4> targetBtns;

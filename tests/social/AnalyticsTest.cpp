@@ -1,6 +1,7 @@
 #include "engine/assets/KeyValueStore.h"
 #include "scenes/Install.h"
 #include "social/analytics/Analytics.h"
+#include "social/analytics/AnariticsSetting.h"
 #include "ui/rewards/RewardsTest.h"
 
 namespace poyorin {
@@ -28,6 +29,11 @@ TEST_F(AnalyticsTest, ReportsTheFirstOpeningOnceAndCountsOpeningsUpToThree) {
     EXPECT_EQ(host.log.linesWith("firstTimeExperience FirstOpenApp").size(), 1);
     EXPECT_EQ(host.log.linesWith("startSession").size(), 2);
     EXPECT_EQ(host.log.linesWith("endSession").size(), 3);
+
+    vornelli::common::analytics::AnariticsSetting::deleteAllPrefs();
+    Analytics::initarize();
+    EXPECT_EQ(openings(), 0);
+    EXPECT_EQ(host.log.linesWith("firstTimeExperience FirstOpenApp").size(), 2);
 }
 
 TEST_F(AnalyticsTest, JoinsOnlyTheParametersThatAreThere) {
@@ -43,6 +49,20 @@ TEST_F(AnalyticsTest, JoinsOnlyTheParametersThatAreThere) {
         host.log.linesWith(sent),
         ElementsAre(sent + "UnLockItem 7", sent + "Share default", sent + "Share default_TWITTER",
                     sent + "Review UNKNOWN", sent + "UpdateApp " POYORIN_VERSION));
+}
+
+TEST_F(AnalyticsTest, NamesTheEventsThatThisGameNeverRaises) {
+    host.device.details.platform = Platform::ios;
+    launch(installGame);
+    Analytics::skipTutorial();
+    Analytics::openPanel("store");
+    Analytics::vist3times();
+    Analytics::play10Minutes();
+    const std::string sent = "iOS analytics: ";
+    EXPECT_THAT(host.log.linesWith(sent), ElementsAre(sent + "firstTimeExperience SkipTutorial",
+                                                      sent + "retentionWithParam OpenPanel store",
+                                                      sent + "setCustomCohort 2 Vist_3_times",
+                                                      sent + "setCustomCohort 3 Play_10_minutes"));
 }
 
 struct AdapterLog {

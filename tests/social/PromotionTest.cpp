@@ -1,8 +1,8 @@
-#include "ScriptedSharePlugin.h"
 #include "core/gameManager.h"
 #include "core/poyorinLangs.h"
 #include "core/save/saveData.h"
 #include "support/GameTest.h"
+#include "support/ScriptedSharePlugin.h"
 
 namespace poyorin {
 namespace {
@@ -125,7 +125,7 @@ TEST_F(Promotion, APictureThatCannotBeSavedIsNotPaidFor) {
 
 TEST_F(Promotion, TheScreenshotButtonWaitsForItsShareAndComplainsOnlyOfAFailure) {
     using Outcome = platform::SharePlugin::Outcome;
-    auto& plugin = host.services.provide<platform::SharePlugin, ScriptedSharePlugin>();
+    auto& plugin = host.services.provide<platform::SharePlugin, support::ScriptedSharePlugin>();
     begin();
     host.device.online = false;
     press({"screenshotBtn", "alert/ok"});

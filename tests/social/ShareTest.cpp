@@ -1,12 +1,13 @@
-#include "ScriptedSharePlugin.h"
 #include "scenes/Install.h"
 #include "scenes/kit/Kit.h"
+#include "social/NativeMessageAdapter.h"
 #include "social/NativeMessenger.h"
 #include "social/capture/ScreenshotMaker.h"
 #include "social/share/Converter.h"
 #include "social/share/Share.h"
 #include "social/shareManager.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedSharePlugin.h"
 
 namespace poyorin {
 namespace {
@@ -27,12 +28,29 @@ protected:
         manager = shareManager::Create(nullptr, "default");
     }
 
+    Ref<shareChooseBox> openChooser() {
+        Object& chooser = instantiate([](Object& root) {
+            makeCanvas(root, 0);
+            auto& box = root.add<shareChooseBox>();
+            float x = -400;
+            for (auto& button : box.targetBtns) {
+                button = kit::button(root, "target", kit::Tone::blue, {100, 60});
+                button->object().at(x += 120, 0);
+            }
+            box.closeBtn = kit::closeButton(root.addChild("corner").at(0, 200));
+            box.loadingIndicator = root.addChild("loading");
+        });
+        manager->chooseBoxScript = chooser.get<shareChooseBox>();
+        manager->chooseBoxScript->clickEvent.add(manager.get(), &shareManager::shareChooser);
+        return manager->chooseBoxScript;
+    }
+
     ResultCallback record() {
         return [this](const Result& result) { results.push_back(result); };
     }
 
-    ScriptedSharePlugin& plugin =
-        host.services.provide<platform::SharePlugin, ScriptedSharePlugin>();
+    support::ScriptedSharePlugin& plugin =
+        host.services.provide<platform::SharePlugin, support::ScriptedSharePlugin>();
     Ref<shareManager> manager;
     std::vector<Result> results;
 };
@@ -106,20 +124,7 @@ TEST_F(Sharing, TheChooserIsLockedWhileAShareIsOutAndGoesWithItsSuccess) {
     begin();
     manager->share("a", "", record(), true);
     plugin.shown.back().answer(Outcome::cancelled);
-    manager->chooseBoxScript =
-        instantiate([](Object& root) {
-            makeCanvas(root, 0);
-            auto& box = root.add<shareChooseBox>();
-            float x = -400;
-            for (auto& button : box.targetBtns) {
-                button = kit::button(root, "target", kit::Tone::blue, {100, 60});
-                button->object().at(x += 120, 0);
-            }
-            box.closeBtn = kit::closeButton(root.addChild("corner").at(0, 200));
-            box.loadingIndicator = root.addChild("loading");
-        }).get<shareChooseBox>();
-    const Ref<shareChooseBox> box = manager->chooseBoxScript;
-    box->clickEvent.add(manager.get(), &shareManager::shareChooser);
+    const Ref<shareChooseBox> box = openChooser();
 
     tap(box->targetBtns[1]->object());
     EXPECT_EQ(plugin.shown.back().composer, Composer::facebook);
@@ -129,6 +134,44 @@ TEST_F(Sharing, TheChooserIsLockedWhileAShareIsOutAndGoesWithItsSuccess) {
     plugin.shown.back().answer(Outcome::done);
     step();
     EXPECT_FALSE(box);
+}
+
+TEST_F(Sharing, TheChooserCanBeClosedOnceItsShareWasCancelled) {
+    begin();
+    manager->share("a", "", record(), true);
+    tap(openChooser()->targetBtns[0]->object());
+    plugin.shown.back().answer(Outcome::cancelled);
+    EXPECT_FALSE(isShown("loading"));
+    tap("close");
+    step();
+    EXPECT_TRUE(manager->share_screenShot("", record()));
+}
+
+TEST_F(Sharing, NativeCodeOnIosAnswersEachTargetByItself) {
+    begin(Platform::ios);
+    auto& ios = *Share::Proxy().object().get<IOSShareManager>();
+    const auto postEverywhere = [this] {
+        results.clear();
+        Share::Twitter("", "a", record());
+        Share::Facebook("", "a", record());
+        Share::Global("", "a", record());
+    };
+    postEverywhere();
+    ios.onTwitterSucceeded("1");
+    ios.onTwitterFailed("1");
+    ios.onFacebookFailed("2");
+    ios.onGlobalSucceeded("none");
+    ASSERT_THAT(results, SizeIs(3));
+    EXPECT_EQ(results[0].Success.value().Type(), SuccessType::TWITTER);
+    EXPECT_EQ(results[1].Error.value().Type(), ErrorType::CHANCEL_ACCESS_ACCOUNT);
+    EXPECT_EQ(results[2].Success.value().Type(), SuccessType::UNKNOW);
+
+    postEverywhere();
+    ios.onGlobalFailed("3");
+    ios.onFacebookSucceeded("2");
+    ASSERT_THAT(results, SizeIs(2));
+    EXPECT_TRUE(results[0].isCancelled());
+    EXPECT_TRUE(results[1].IsSucceeded());
 }
 
 TEST_F(Sharing, AMissingServiceNeverAnswersAndAHostWithNoSheetPretends) {
@@ -165,6 +208,31 @@ TEST_F(Sharing, EachAlertAnswersItsOwnCallerAndAToastKeepsNothingAlive) {
     EXPECT_FALSE(findByName("NativeMessenger_2"));
     EXPECT_EQ(textOf("toast"), "three");
     EXPECT_TRUE(waitUntil([] { return !isShown("toast"); }, 5));
+}
+
+TEST_F(Sharing, TheEditorAdapterLogsAMessageAndDismissesItAtOnce) {
+    begin();
+    bool isDismissed = false;
+    newPersistentObject("message").add<EditorMessageAdapter>().ShowToast("one");
+    newPersistentObject("message").add<EditorMessageAdapter>().ShowAlert(
+        "two", [&] { isDismissed = true; });
+    EXPECT_TRUE(isDismissed);
+    EXPECT_FALSE(findByName("message"));
+    EXPECT_THAT(host.log.linesWith("Show"), ElementsAre("ShowToast:one", "ShowAlert:two"));
+}
+
+TEST_F(Sharing, AScreenshotTextureComesOnceTheFrameIsDrawn) {
+    begin();
+    std::vector<Vec2> sizes;
+    const Ref<ScreenshotMaker> maker = ScreenshotMaker::Create();
+    maker->OnScreenshotTextureReady.add(maker.get(), [&](const platform::Bitmap& picture) {
+        sizes.push_back({float(picture.width), float(picture.height)});
+    });
+    maker->GetScreenshot_texture();
+    EXPECT_THAT(sizes, IsEmpty());
+    step(2);
+    EXPECT_THAT(sizes, ElementsAre(screenSize));
+    EXPECT_FALSE(maker);
 }
 
 TEST_F(Sharing, AScreenshotFileThatCannotBeReplacedIsReportedAfterTheWait) {

@@ -132,6 +132,14 @@ TEST_F(CommentManagerTest, ChatsByTheClockAndAboutTheLastStoryRead) {
     EXPECT_THAT(heardWithin(10), Contains("11:00" + general(7)));
 }
 
+TEST_F(CommentManagerTest, CongratulatesThreeTimesOnClearingEveryLevel) {
+    startQuietly();
+    heardWithin(1);
+    commentManager::completeAllStage();
+    const auto cheer = isFrom("omedetou");
+    EXPECT_THAT(heardWithin(18), ElementsAre(isFrom("hanyou", 17), cheer, cheer, cheer));
+}
+
 TEST_F(CommentManagerTest, StaysOffAfterARestart) {
     startQuietly();
     comments().setActive(false);

@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "field/fieldSean.h"
 #include "support/GameTest.h"
+#include "ui/flyers/flyerAnime.h"
 #include "ui/flyers/flyerPanel.h"
 
 namespace poyorin {
@@ -118,6 +119,41 @@ TEST_F(Flyers, AVideoStartsAFreeFlyerAndThenItsCoolDown) {
     EXPECT_FALSE(takesTaps("flyers/free"));
     EXPECT_TRUE(waitUntil([] { return takesTaps("flyers/free"); }, 6));
     EXPECT_FALSE(isShown("coolDown"));
+}
+
+TEST_F(Flyers, TheFreeButtonSpinsUntilAVideoHasLoaded) {
+    host.device.online = false;
+    begin();
+    press("flyerBtn");
+    EXPECT_FALSE(takesTaps("flyers/free"));
+    const float before = shown("freeOffer/spinner").rotation;
+    wait(0.5);
+    EXPECT_NEAR(shown("freeOffer/spinner").rotation, before - 40, 1.5);
+
+    host.device.online = true;
+    press("flyers/close");
+    press("flyerBtn");
+    EXPECT_TRUE(waitUntil([] { return takesTaps("flyers/free"); }, 60));
+    EXPECT_FALSE(isShown("freeOffer/spinner"));
+}
+
+TEST_F(Flyers, ACoolDownThatEndsInTheBackgroundFreesTheOpenPanel) {
+    begin({.freeFlayerTime = 100});
+    press("flyerBtn");
+    ASSERT_TRUE(isShown("coolDown"));
+    away(200);
+    EXPECT_TRUE(waitUntil([] { return takesTaps("flyers/free"); }, 2));
+}
+
+TEST_F(Flyers, TheOverlayCanBeTakenAwayEarly) {
+    begin();
+    flyerAnime& overlay = *shown("flyerOverlay").get<flyerAnime>();
+    overlay.startAnime(flyerType::free, true);
+    overlay.startAnime(flyerType::buy, true);
+    EXPECT_FALSE(isShown("flyerOverlay/free"));
+    EXPECT_TRUE(isShown("flyerOverlay/ticket"));
+    overlay.startAnime(flyerType::buy, false);
+    EXPECT_FALSE(isShown("flyerOverlay/ticket") || isShown("flyerOverlay/backdrop"));
 }
 
 TEST_F(Flyers, ATicketWaitsWhileAFreeFlyerIsAboutToStart) {

@@ -1,7 +1,7 @@
 #include "MenuTest.h"
 #include "VornelliMediationCore/VornelliMediation.h"
 #include "engine/widgets/Canvas.h"
-#include "platform/SharePlugin.h"
+#include "support/ScriptedSharePlugin.h"
 #include "ui/hud/hasMoney.h"
 
 namespace poyorin {
@@ -9,18 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
-
-class ScriptedSharing : public platform::SharePlugin {
-public:
-    Post posted;
-    Completion finish;
-
-    bool isAvailable(Composer /*composer*/) const override { return true; }
-    void show(Composer /*composer*/, const Post& post, Completion completion) override {
-        posted = post;
-        finish = std::move(completion);
-    }
-};
+using Outcome = platform::SharePlugin::Outcome;
 
 TEST_F(MenuTest, BadgesCountWhatHasNotBeenLookedAt) {
     begin(0);
@@ -103,28 +92,57 @@ TEST_F(MenuTest, EveryFourthCloseOfTheBooksShowsAnInterstitial) {
 }
 
 TEST_F(MenuTest, OnlyASuccessfulSharePaysAndForTheCharacterThatWasShared) {
-    auto& sharing = host.services.provide<platform::SharePlugin, ScriptedSharing>();
+    auto& sharing = host.services.provide<platform::SharePlugin, support::ScriptedSharePlugin>();
     begin(0);
     unlock(contentsType::chara, {1});
     press("charaBtn");
     press("friend1");
     press("popUp/share");
-    EXPECT_THAT(sharing.posted.imagePath,
+    EXPECT_THAT(sharing.shown.at(0).post.imagePath,
                 EndsWith(fmt::format("share_{}.png", saved().mangaIndex[1])));
-    sharing.finish(ScriptedSharing::Outcome::cancelled);
+    sharing.shown.at(0).answer(Outcome::cancelled);
     wait(0.5);
     EXPECT_EQ(coins(), 0);
 
     press("popUp/share");
     back();
     press("friend0");
-    sharing.finish(ScriptedSharing::Outcome::done);
+    sharing.shown.at(1).answer(Outcome::done);
     wait(0.5);
     EXPECT_EQ(coins(), gameManager::instance->CharaSharePrice());
     press("dialog/yes");
     back();
     press("friend1");
     EXPECT_FALSE(isShown("popUp/share"));
+}
+
+TEST_F(MenuTest, TheInfoButtonTakesTapsJustBesideIt) {
+    begin(0);
+    const Rect face = Canvas::screenBounds(shown("infoBtn"));
+    const float middle = (face.min.y + face.max.y) / 2;
+    tapAt({face.max.x + 20, middle});
+    EXPECT_FALSE(isShown("info/close"));
+    tapAt({face.max.x + 8, middle});
+    EXPECT_TRUE(isShown("info/close"));
+}
+
+TEST_F(MenuTest, TheCameraIsHeldForAsLongAsAFingerIsOnTheInterface) {
+    using Kind = platform::InputEvent::Kind;
+    const auto isHeld = [] { return gameManager::instance->isShowUI; };
+    begin(0);
+    press("storeBtn");
+    const Vec2 shelf = tapPoint(shown("shop/toy0")).value();
+    send({Kind::down, shelf});
+    EXPECT_TRUE(isHeld());
+
+    // A second finger lets go, and then the shelf closes under the first.
+    send({Kind::down, {5, 5}, 1});
+    send({Kind::up, {5, 5}, 1});
+    send({Kind::move, shelf + Vec2{0, 60}});
+    EXPECT_TRUE(isHeld());
+    back();
+    send({Kind::up, shelf + Vec2{0, 60}});
+    EXPECT_FALSE(isHeld());
 }
 
 TEST_F(MenuTest, TheCounterClimbsToAGainAndDropsToALoss) {
@@ -140,6 +158,8 @@ TEST_F(MenuTest, TheCounterClimbsToAGainAndDropsToALoss) {
     };
     EXPECT_THAT(shownAfter({4, 6}), ElementsAre("103", "106", "109", "112", "110"));
     EXPECT_THAT(shownAfter({-50}), ElementsAre("60"));
+    gameManager::instance->moneyUI->loadMoneyAndAnim(100);
+    EXPECT_THAT(shownAfter({}), ElementsAre("160"));
 }
 
 }  // namespace

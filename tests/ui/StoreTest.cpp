@@ -206,8 +206,10 @@ TEST_F(StoreTest, AGoalReachedByAPurchaseShowsInFrontOfThePopUp) {
     EXPECT_TRUE(isShown("panels/backdrop"));
     EXPECT_TRUE(tapPoint(shown("levels/close")));
     ASSERT_TRUE(waitUntil([] { return !isShown("levels/close"); }, 10));
-    press("popUp/close");
-    EXPECT_FALSE(isShown("panels/backdrop"));
+    step();
+    EXPECT_THAT(textOf("popUp/coins"), testing::EndsWith(withThousands(coins())));
+    back();
+    EXPECT_FALSE(isShown("popUp") || isShown("panels/backdrop"));
 }
 
 TEST_F(StoreTest, ThePromotionRowComesFromTheServer) {

@@ -63,9 +63,7 @@ void field_present::showVideo() {
 
 Routine field_present::payOut() {
     co_await seconds(0.5);
-    yesNobox::instance->setText(fmt::format("{}\n{}", emphasisedCoins(), MOVIE::GET.load()),
-                                poyorinLangs::CLOSE.load());
-    yesNobox::instance->setActive(true);
+    yesNobox::instance->tell(fmt::format("{}\n{}", emphasisedCoins(), MOVIE::GET.load()));
     present->setActive(false);
     give(gameManager::instance->PresentGetMoney(), *present);
     co_await seconds(1);

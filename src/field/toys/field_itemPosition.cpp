@@ -78,8 +78,7 @@ void field_itemPosition::explainWrongSide() const {
     const ToyRow& toy = dataManager::instance->itemState->row(itemPosManager->itemID());
     const auto& reason =
         toy.inOrOut == ToyRow::indoor ? lines::CANT_SET_OUT_SIDE : lines::CANT_SET_IN_SIDE;
-    yesNobox::instance->setText(reason.load(), poyorinLangs::CLOSE.load());
-    yesNobox::instance->setActive(true);
+    yesNobox::instance->tell(reason.load());
 }
 
 void field_itemPosition::placeChosenToy() {

@@ -1,5 +1,6 @@
 #include "core/data/dataManager.h"
 #include "scenes/panels/PanelKit.h"
+#include "scenes/panels/PanelLines.h"
 #include "scenes/rewards/Festive.h"
 #include "scenes/rewards/Rewards.h"
 #include "ui/helpers/TouchReporters.h"
@@ -10,7 +11,6 @@
 namespace poyorin {
 namespace {
 
-constexpr int goalsLine = 305;
 constexpr int levelLine = 351;
 constexpr int toGoLine = 352;
 constexpr int rewardsLine = 353;
@@ -141,7 +141,7 @@ levelUpMenuContents& addPage(Object& content, int index) {
 
 levelUpPanel& addLevelPanel(Object& scene) {
     auto& panel = kit::panelHolder(scene, "levels").add<levelUpPanel>();
-    Object& window = kit::panelFrame(panel, panelName::level, goalsLine);
+    Object& window = kit::panelFrame(panel, panelName::level, panelLine::goals);
     // A purchase can reach a goal while its pop-up is still open, so this panel lies above those.
     makeCanvas(*panel.wrap, int(kit::Layer::levelUp));
     panel.wrap->add<Fill>(kit::shade.withAlpha(0.2F));
@@ -199,7 +199,7 @@ levelUpPopUp& addLevelUpPopUp(Object& scene) {
     kit::popsIn(popUp.close->object());
     popUp.storyBtn = kit::button(window, "read", kit::Tone::green, {320, 84}, 32);
     popUp.storyBtnTxt = popUp.storyBtn->object().at(0, -196).getBelow<Text>();
-    popUp.readStoryLine = readNowLine;
+    popUp.readStoryLine = {readNowLine};
 
     popUp.anim = stage.add<Animator>();
     popUp.anim->onShown().scale(stage, {{0, 0}});

@@ -1,5 +1,6 @@
 #include "core/gameManager.h"
 #include "scenes/panels/PanelKit.h"
+#include "scenes/panels/PanelLines.h"
 #include "scenes/rewards/Festive.h"
 #include "scenes/rewards/Rewards.h"
 #include "ui/story/storyBord.h"
@@ -10,7 +11,6 @@
 namespace poyorin {
 namespace {
 
-constexpr int storiesLine = 303;
 constexpr int storyCount = 21;
 
 storyPanelIcons& addStoryIcon(Object& grid, int id, Vec2 size) {
@@ -24,7 +24,7 @@ storyPanelIcons& addStoryIcon(Object& grid, int id, Vec2 size) {
 storyPanel& addStoryList(Object& scene) {
     constexpr Vec2 cellSize{142, 168};
     auto& panel = kit::panelHolder(scene, "stories").add<storyPanel>();
-    Object& window = kit::panelFrame(panel, panelName::story, storiesLine);
+    Object& window = kit::panelFrame(panel, panelName::story, panelLine::stories);
     panel.inner = panel.wrap->get<PanelInner>();
     kit::bunting(window);
     const kit::Tally tally = kit::tally(window, "stories");

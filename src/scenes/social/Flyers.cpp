@@ -92,6 +92,7 @@ void buildTicketOffer(flyerPanel& panel, Object& window) {
                        .at(222, -10);
     panel.buyBtn = kit::iconButton(card, "ticket", kit::Tone::yellow, buttonSize, "ticket");
     panel.buyBtnTxt = panel.buyBtn->object().at(buttonPlace).getBelow<Text>();
+    panel.noTicketsLine = {socialLine::noTicketsLeft};
     panel.buyBtnNowLoading = loadingCover(card);
 }
 

@@ -12,6 +12,7 @@ inline constexpr int watchVideo = 412;
 inline constexpr int nextIn = 413;
 inline constexpr int ticketFlyer = 415;
 inline constexpr int ticketFlyerHint = 416;
+inline constexpr int noTicketsLeft = 417;
 
 inline constexpr int settings = 420;
 inline constexpr int music = 421;

@@ -49,6 +49,14 @@ class AndroidShareManager final : public PluginShareManager {};
 /// Native code may also answer this one directly, with a code as decimal text.
 class IOSShareManager final : public PluginShareManager {
 public:
+    void onTwitterSucceeded(std::string_view code) { onSucceeded(Composer::twitter, code); }
+    void onFacebookSucceeded(std::string_view code) { onSucceeded(Composer::facebook, code); }
+    void onGlobalSucceeded(std::string_view code) { onSucceeded(Composer::sheet, code); }
+    void onTwitterFailed(std::string_view code) { onFailed(Composer::twitter, code); }
+    void onFacebookFailed(std::string_view code) { onFailed(Composer::facebook, code); }
+    void onGlobalFailed(std::string_view code) { onFailed(Composer::sheet, code); }
+
+private:
     void onSucceeded(Composer composer, std::string_view code);
     void onFailed(Composer composer, std::string_view code);
 };

@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/assets/KeyValueStore.h"
 #include "ui/comments/nikonikoText.h"
+#include "ui/store/Ware.h"
 
 namespace poyorin {
 namespace {
@@ -76,15 +77,8 @@ bool isInTutorial() {
 
 /// Empty for what the store does not sell.
 std::string nameInStore(contentsType type, int id) {
-    const auto nameIn = [id](const auto& table) {
-        return table->has(id) ? table->row(id).name : "";
-    };
-    switch (type) {
-        case contentsType::item: return nameIn(dataManager::instance->itemState);
-        case contentsType::item2: return nameIn(dataManager::instance->itemStateFor2);
-        case contentsType::food: return nameIn(dataManager::instance->foodState);
-        default: return "";
-    }
+    const bool isKnown = Ware::isSold(type) && id >= 0 && id < Ware::count(type);
+    return isKnown ? Ware{type, id}.name() : "";
 }
 
 std::string storyName(int id) {

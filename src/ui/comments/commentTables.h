@@ -39,7 +39,7 @@ struct comment_maltiple {
     std::vector<Sheet> sheets;
 };
 
-/// What is said on each page of the tutorial.
+/// The hints of the tutorial, a row for each of its steps.
 struct comment_tutorial {
     using Param = comment_maltiple::Param;
 

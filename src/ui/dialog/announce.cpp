@@ -6,8 +6,7 @@ namespace poyorin {
 
 Routine announce(std::string message, std::string buttonTxt) {
     while (!yesNobox::instance || yesNobox::instance->wrap->isActiveSelf()) co_await nextFrame();
-    yesNobox::instance->setText(message, buttonTxt);
-    yesNobox::instance->setActive(true);
+    yesNobox::instance->tell(message, buttonTxt);
 }
 
 }  // namespace poyorin

@@ -45,6 +45,18 @@ void yesNobox::setActive(bool isShow) {
     wrap->setActive(isShow);
 }
 
+void yesNobox::tell(const std::string& message, const std::string& buttonTxt) {
+    setText(message, buttonTxt);
+    setActive(true);
+}
+
+void yesNobox::ask(poyorinLangs::Key question, Action onYes, poyorinLangs::Key yes,
+                   poyorinLangs::Key no) {
+    setText(question.load(), yes.load(), no.load());
+    setEvent(std::move(onYes));
+    setActive(true);
+}
+
 void yesNobox::onCreate() {
     if (!claimInstance(instance, *this)) return;
     wrap->setActive(false);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/Game.h"
+#include "core/poyorinLangs.h"
 
 namespace poyorin {
 
@@ -28,6 +29,13 @@ public:
     /// Either may be empty. The dialog hides after the callback, unless that has shown it anew.
     void setEvent(Action yesBtnCallBack, Action noBtnCallBack = nullptr);
     void setActive(bool isShow);
+
+    /// Shows a message with one button, which only closes it.
+    void tell(const std::string& message,
+              const std::string& buttonTxt = poyorinLangs::CLOSE.load());
+    /// Shows a question whose No only closes it.
+    void ask(poyorinLangs::Key question, Action onYes, poyorinLangs::Key yes = poyorinLangs::YES,
+             poyorinLangs::Key no = poyorinLangs::NO);
 
 private:
     void onCreate() override;

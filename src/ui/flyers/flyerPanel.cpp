@@ -19,7 +19,6 @@ namespace {
 using Vornelli::Mediation::VornelliMediation;
 namespace words = poyorinLangs::FLYER_PANEL;
 
-constexpr poyorinLangs::Key noTicketsLeft{417};
 constexpr double nowCheckVideoAdWaitTime = 0.5;
 /// Lets the video leave the screen before the overlay comes.
 constexpr double pauseAfterVideo = 0.3;
@@ -103,10 +102,12 @@ void flyerPanel::buyBtnClick() {
         startIfWanted(&flyerPanel::buyClickStartCountDown);
         return;
     }
-    ask(words::FREE_TIME, words::FREE_TIME_BTN_USE, words::FREE_TIME_BTN_NOT_USE, [this] {
+    const Action onYes = [this] {
         buyClickStartCountDown();
         keyValueStore().setInt(buyFriyerFirstPrfx, 1);
-    });
+    };
+    yesNobox::instance->ask(words::FREE_TIME, onYes, words::FREE_TIME_BTN_USE,
+                            words::FREE_TIME_BTN_NOT_USE);
 }
 
 bool flyerPanel::isFlyerUnderWay() const {
@@ -116,20 +117,13 @@ bool flyerPanel::isFlyerUnderWay() const {
 void flyerPanel::startIfWanted(void (flyerPanel::*start)()) {
     const Action onYes = [this, start] { (this->*start)(); };
     if (drawsNobodyNew()) {
-        ask(words::NOT_COME_REA_CHARA, poyorinLangs::YES, poyorinLangs::NO, onYes);
+        yesNobox::instance->ask(words::NOT_COME_REA_CHARA, onYes);
     } else if (fieldSean::instance->isSoonMaxChara()) {
-        ask(words::MAX_CHARA, words::MAX_CHARA_BTN_YES, words::MAX_CHARA_BTN_NO, onYes);
+        yesNobox::instance->ask(words::MAX_CHARA, onYes, words::MAX_CHARA_BTN_YES,
+                                words::MAX_CHARA_BTN_NO);
     } else {
         onYes();
     }
-}
-
-void flyerPanel::ask(poyorinLangs::Key question, poyorinLangs::Key yes, poyorinLangs::Key no,
-                     const Action& onYes) {
-    yesNobox& dialog = *yesNobox::instance;
-    dialog.setText(question.load(), yes.load(), no.load());
-    dialog.setEvent(onYes);
-    dialog.setActive(true);
 }
 
 void flyerPanel::freeShowVideo() {
@@ -199,7 +193,7 @@ void flyerPanel::showBuyTxt() {
         buyBtnTxt->text =
             words::BUY_BTN_BEFORE.load() + std::to_string(tickets()) + words::BUY_BTN_LAST.load();
     } else {
-        buyBtnTxt->text = noTicketsLeft.load();
+        buyBtnTxt->text = noTicketsLine.load();
         buyBtn->interactable = false;
     }
 }

@@ -29,6 +29,8 @@ public:
     Ref<Button> buyBtn;
     Ref<Text> buyBtnTxt;
     Ref<Object> buyBtnNowLoading;
+    /// What that button says once the tickets are used up.
+    poyorinLangs::Key noTicketsLine{};
     /// The cool-down.
     Ref<Text> timeTxt;
     Ref<Object> countDownGameObj;
@@ -56,8 +58,6 @@ private:
     bool isFlyerUnderWay() const;
     /// Runs `start`, after a warning when the flyer would do little good.
     void startIfWanted(void (flyerPanel::*start)());
-    void ask(poyorinLangs::Key question, poyorinLangs::Key yes, poyorinLangs::Key no,
-             const Action& onYes);
     Routine startFreeFlyerShortly();
     void launch(flyerType kind);
 

@@ -33,7 +33,8 @@ bool isCompleted(int row) {
 
 void levelUpPanel::close() {
     if (isAnime) return;
-    showOwedPopUp();
+    const int owed = std::exchange(dataManager::instance->saveObj.showLevelUpStory, noPopUp);
+    if (owed != noPopUp) levelUpPopUp->init(owed);
     menuPanel::close();
 }
 
@@ -94,11 +95,6 @@ void levelUpPanel::onCreate() {
     oneWrapSize = scrollRect->content->rect().size().x / float(LevelIcons.size());
 }
 
-void levelUpPanel::onUpdate() {
-    clearNextGoal();
-    if (owesAnotherPopUp_ && !wrap->isActive() && !isCovered()) showOwedPopUp();
-}
-
 void levelUpPanel::fillPages() const {
     int first = 0;
     for (int page = 0; const auto& contents : LevelIcons) {
@@ -156,8 +152,7 @@ void levelUpPanel::levelUpEvent(levelUpState state, int completeIndex) {
     nowCountTxt->text = std::to_string(save.nowLevel);
     if (state != levelUpState::awake && state != levelUpState::complete) return;
 
-    // A pop-up that is still owed keeps its turn, and leads on to this one.
-    if (save.showLevelUpStory == noPopUp) save.showLevelUpStory = completeIndex;
+    save.showLevelUpStory = completeIndex;
     ++lastWrapIndex;
     startLevelAry = completeIndex + 1;
     // The save still has the old level's counts, so the missing numbers have to wait.
@@ -180,8 +175,10 @@ void levelUpPanel::clearNextGoal() {
     closeWaitCorutine.stop();
     isAnime = true;
     animateMenuPanels->show(panelName::level);
+    clearState(*slotOf(reached_.front()));
+}
 
-    levelUpMenuPanelIcon& slot = *slotOf(reached_.front());
+void levelUpPanel::clearState(levelUpMenuPanelIcon& slot) {
     const Ref<levelUpMenuContents> page = slot.object().getAbove<levelUpMenuContents>();
     page->object().setActive(true);
     scrollRect->horizontal = false;
@@ -208,16 +205,6 @@ Routine levelUpPanel::closeUnlessScrolled() {
     while (isCovered() || !reached_.empty()) co_await nextFrame();
     const bool wasOpen = std::exchange(currentPanel, panelName::empty) == panelName::level;
     if (!wasOpen && distance(position, scrollRect->content->localPosition) < 1) close();
-}
-
-void levelUpPanel::showOwedPopUp() {
-    int& owed = dataManager::instance->saveObj.showLevelUpStory;
-    owesAnotherPopUp_ = false;
-    if (owed == noPopUp) return;
-    levelUpPopUp->init(owed);
-    const int next = closingRowFrom(owed + 1);
-    owesAnotherPopUp_ = isCompleted(next);
-    owed = owesAnotherPopUp_ ? next : noPopUp;
 }
 
 void levelPanel_Inner::onDisable() {

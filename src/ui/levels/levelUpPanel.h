@@ -28,7 +28,7 @@ public:
 
 private:
     void onCreate() override;
-    void onUpdate() override;
+    void onUpdate() override { clearNextGoal(); }
 
     void fillPages() const;
     /// Brings the numbers of a level's goals up to date, given its first row.
@@ -41,9 +41,10 @@ private:
     void levelUpEvent(levelUpState state, int completeIndex);
     bool isCovered() const;
     void clearNextGoal();
+    /// Starts the animation that ticks a goal off.
+    void clearState(levelUpMenuPanelIcon& slot);
     void finishClear();
     Routine closeUnlessScrolled();
-    void showOwedPopUp();
 
     /// The page of the level in progress, and its first row in the level table.
     int lastWrapIndex = 0;
@@ -60,8 +61,6 @@ private:
 
     /// The rows of the goals that have yet to be ticked off, the one that is playing first.
     std::deque<int> reached_;
-    /// Another level's pop-up follows the one that was just shown.
-    bool owesAnotherPopUp_ = false;
 };
 
 /// Sits on the panel's `wrap` and tells it when that is shown and hidden.

@@ -10,7 +10,9 @@
 #include "engine/widgets/Text.h"
 #include "field/fieldSean.h"
 #include "ui/comments/commentManager.h"
-#include "ui/story/storyBord.h"
+#include "ui/levels/Reward.h"
+#include "ui/store/Ware.h"
+#include "ui/story/Stories.h"
 
 namespace poyorin {
 namespace {
@@ -22,28 +24,15 @@ struct RewardLook {
     SpriteRef picture;
 };
 
-SpriteRef goodsIcon(int id) {
-    const dataManager& data = *dataManager::instance;
-    return data.loadSprite(contentsType::item2,
-                           "icon/" + data.itemStateFor2->row(id).spriteImgIcon);
-}
-
 RewardLook lookOf(levelDataGoal kind, int value) {
-    const dataManager& data = *dataManager::instance;
+    const auto icon = [value](contentsType shelf) { return Ware{shelf, value}.icon(); };
     switch (kind) {
-        case levelDataGoal::food:
-            return {words::FOOD.load(),
-                    data.loadSprite(contentsType::food, data.foodState->row(value).foodImgName)};
-        case levelDataGoal::item:
-            return {words::ITEM.load(),
-                    data.loadSprite(contentsType::item,
-                                    "icon/" + data.itemState->row(value).spriteImg)};
-        case levelDataGoal::table: return {words::TABLE.load(), goodsIcon(value)};
-        case levelDataGoal::field: return {words::FIELD.load(), goodsIcon(value)};
-        case levelDataGoal::room: return {words::ROOM.load(), goodsIcon(value)};
-        case levelDataGoal::story:
-            return {words::STORY.load(),
-                    data.loadSprite(contentsType::story, fmt::format("icon/{}", value + 1))};
+        case levelDataGoal::food: return {words::FOOD.load(), icon(contentsType::food)};
+        case levelDataGoal::item: return {words::ITEM.load(), icon(contentsType::item)};
+        case levelDataGoal::table: return {words::TABLE.load(), icon(contentsType::item2)};
+        case levelDataGoal::field: return {words::FIELD.load(), icon(contentsType::item2)};
+        case levelDataGoal::room: return {words::ROOM.load(), icon(contentsType::item2)};
+        case levelDataGoal::story: return {words::STORY.load(), storyIcon(value)};
         case levelDataGoal::money:
             return {std::to_string(value) + poyorinLangs::COINS.load(),
                     assets().sprite("festive/coins")};
@@ -59,17 +48,17 @@ void levelUpPopUp::init(int level) {
 }
 
 void levelUpPopUp::setContents(const LevelRow& row) {
-    const bool isLastLevel = row.level == dataManager::instance->levelState->param.back().level;
-    clearGoalTxt->text = isLastLevel ? words::ALL_GORL.load()
-                                     : fmt::format("{}{:02}{}", words::GORL_FIRST.load(), row.level,
-                                                   words::GORL_LAST.load());
+    const dataManager& data = *dataManager::instance;
+    const bool isLastLevel = data.saveObj.nowLevel == data.levelState->param.back().level;
+    shareTxt = isLastLevel ? words::ALL_GORL.load()
+                           : fmt::format("{}{:02}{}", words::GORL_FIRST.load(), row.level,
+                                         words::GORL_LAST.load());
+    clearGoalTxt->text = shareTxt;
     storyID = 0;
     storyBtn->object().setActive(false);
 
-    const auto rewards = std::min(row.release.size(), row.release_count.size());
     for (std::size_t place = 0; place < showGoalObj.size(); ++place) {
-        const levelDataGoal kind = place < rewards ? row.release[place] : levelDataGoal::empty;
-        const int value = place < rewards ? row.release_count[place] : 0;
+        const auto [kind, value] = rewardAt(row, place);
         const RewardLook look = lookOf(kind, value);
         showGoalObj[place]->setActive(!look.text.empty());
         showGoalTxt.at(place)->text = look.text;
@@ -131,7 +120,7 @@ void levelUpPopUp::onCreate() {
 
 void levelUpPopUp::offerStory(int id, bool isLastLevel) {
     storyID = id;
-    storyBtnTxt->text = (isLastLevel ? words::LAST_STORY : poyorinLangs::Key{readStoryLine}).load();
+    storyBtnTxt->text = (isLastLevel ? words::LAST_STORY : readStoryLine).load();
     storyBtn->object().setActive(id != gameManager::sharaServiceSecondStoryID || isUnreadStory(id));
 }
 

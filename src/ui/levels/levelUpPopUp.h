@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/tables.h"
+#include "core/poyorinLangs.h"
 #include "ui/dialog/AndroidBackBtn.h"
 
 namespace poyorin {
@@ -20,7 +21,9 @@ public:
     Ref<Button> storyBtn;
     Ref<Text> storyBtnTxt;
     /// What the story button says before the last level.
-    int readStoryLine = 0;
+    poyorinLangs::Key readStoryLine{};
+    /// The headline that was shown last.
+    std::string shareTxt;
 
     /// Opens the pop-up for a closing row of the level table.
     void init(int level);

@@ -5,7 +5,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "ui/dialog/yesNobox.h"
 #include "ui/popups/popUp.h"
 
 namespace poyorin {
@@ -18,17 +17,16 @@ void StorePopUp::onCreate() {
     buyBtn->onClick.add(this, &StorePopUp::clickBuyBtn);
 }
 
-// Coins that were on their way to the counter still arrive while the pop-up is open.
+// Coins still arrive while the pop-up is open: from the box, or for a goal that a purchase reached.
 void StorePopUp::onUpdate() {
-    if (ware_.isOwned()) return;
     popUp->showMoney();
-    showOffer();
+    if (!ware_.isOwned()) showOffer();
 }
 
 void StorePopUp::createContents(int key) {
     ware_.id = key;
     describe(ware_.name(), ware_.description(), ware_.icon());
-    priceTxt->text = withThousands(ware_.price());
+    priceTxt->text = withThousands(itemPrice());
     showOffer();
     popUp->init(object(), !ware_.isOwned());
 }
@@ -53,7 +51,7 @@ void StorePopUp::changeBtnState(itemSituation display) {
 
 void StorePopUp::payAndSet(itemSituation state) {
     ware_.setSituation(state);
-    gameManager::instance->addAndShowMoney(-ware_.price(), false);
+    gameManager::instance->addAndShowMoney(-itemPrice(), false);
     popUp->showMoney();
     showOffer();
 }
@@ -66,13 +64,6 @@ void StorePopUp::togglePlacing() {
 void StorePopUp::closeAndReport() {
     closePopUp();
     tapBuyBtn();
-}
-
-void StorePopUp::ask(const poyorinLangs::Key& question, Action onYes) {
-    yesNobox& dialog = *yesNobox::instance;
-    dialog.setText(question.load(), poyorinLangs::YES.load(), poyorinLangs::NO.load());
-    dialog.setEvent(std::move(onYes));
-    dialog.setActive(true);
 }
 
 }  // namespace poyorin

@@ -25,6 +25,7 @@ public:
 
     const Ware& ware() const { return ware_; }
     int itemID() const { return ware_.id; }
+    int itemPrice() const { return ware_.price(); }
     itemSituation mySituation() const { return ware_.situation(); }
 
     void createContents(int key) override;
@@ -42,7 +43,6 @@ protected:
     /// Puts an owned thing out, or away when it is out.
     void togglePlacing();
     void closeAndReport();
-    static void ask(const poyorinLangs::Key& question, Action onYes);
 
 private:
     void onCreate() override;

@@ -13,7 +13,10 @@ public:
 
 private:
     void onLateUpdate() override {
-        blocksTaps = switcher->nowOpenPage() != panelName::level;
+        const panelName open = switcher->nowOpenPage();
+        // The closed level panel leaves its entry above the pop-up's, where it would waste a key.
+        if (!blocksTaps && open == panelName::empty) AndroidBackBtn::Remove(switcher);
+        blocksTaps = open != panelName::level;
         alpha = blocksTaps ? 1 : 0;
     }
 };

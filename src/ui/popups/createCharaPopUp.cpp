@@ -79,8 +79,7 @@ void createCharaPopUp::clickShareBtn() {
 
 void createCharaPopUp::callBack(int sharedChara) {
     if (!isShareOffered(sharedChara)) return;
-    yesNobox::instance->setText(poyorinLangs::SHARE::COIN_THX.load(), poyorinLangs::CLOSE.load());
-    yesNobox::instance->setActive(true);
+    yesNobox::instance->tell(poyorinLangs::SHARE::COIN_THX.load());
     gameManager::instance->addAndShowMoney(gameManager::instance->CharaSharePrice(), false);
     dataManager::instance->saveObj.endShareChara[sharedChara] = true;
     showShareOffer();

@@ -17,7 +17,7 @@ void createFoodPopUp::createContents(int key) {
 }
 
 void createFoodPopUp::clickBuyBtn() {
-    if (ware().price() == 0 || ware().isOwned()) return;
+    if (itemPrice() == 0 || ware().isOwned()) return;
     if (!ware().isAffordable()) return closeAndReport();
     payAndSet(itemSituation::DISABLE);
     tapBuyBtn();

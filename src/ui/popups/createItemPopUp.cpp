@@ -5,6 +5,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "ui/characters/Portrait.h"
+#include "ui/dialog/yesNobox.h"
 
 namespace poyorin {
 namespace {
@@ -54,10 +55,11 @@ void createItemPopUp::clickBuyBtn() {
     if (ware().isOwned()) {
         togglePlacing();
         closeAndReport();
-    } else if (ware().price() <= 0 || !ware().isAffordable()) {
+    } else if (itemPrice() <= 0 || !ware().isAffordable()) {
         closeAndReport();
     } else if (isOutdoor() && dataManager::instance->saveObj.moveAndZoom == 0) {
-        ask(toyText::DID_YOU_BUY, [self = Ref<createItemPopUp>(this)] { self->buy(); });
+        yesNobox::instance->ask(toyText::DID_YOU_BUY,
+                                [self = Ref<createItemPopUp>(this)] { self->buy(); });
     } else {
         buy();
     }

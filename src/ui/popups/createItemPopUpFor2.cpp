@@ -31,8 +31,9 @@ bool createItemPopUpFor2::offersAction() const {
 }
 
 void createItemPopUpFor2::clickBuyBtn() {
-    if (ware().price() == 0 || !offersAction()) return;
+    if (itemPrice() == 0) return;
     if (ware().isOwned()) {
+        if (!isPlaceable()) return tapBuyBtn();
         togglePlacing();
         closeAndReport();
     } else if (!ware().isAffordable()) {
@@ -45,12 +46,10 @@ void createItemPopUpFor2::clickBuyBtn() {
 void createItemPopUpFor2::buy() {
     const int tableCount = dataManager::instance->saveObj.tableCount;
     if (row().type == GoodsRow::table && row().count > tableCount + 1) {
-        yesNobox::instance->setText(poyorinLangs::PLEASE_BUY_PREVIOUS.load(),
-                                    poyorinLangs::CLOSE.load());
-        yesNobox::instance->setActive(true);
+        yesNobox::instance->tell(poyorinLangs::PLEASE_BUY_PREVIOUS.load());
     } else if (row().type == GoodsRow::expansion && row().count == 1 && !ownsOutdoorToy()) {
-        ask(poyorinLangs::CAN_YOU_BUY_OUT,
-            [self = Ref<createItemPopUpFor2>(this)] { self->buyFromDialog(); });
+        yesNobox::instance->ask(poyorinLangs::CAN_YOU_BUY_OUT,
+                                [self = Ref<createItemPopUpFor2>(this)] { self->buyFromDialog(); });
     } else {
         payAndSet(isPlaceable() ? itemSituation::BUY : itemSituation::DISABLE);
         closeAndReport();

@@ -30,6 +30,13 @@ void showPriceOrSoldMark(const Ware& ware, const menuPanelIcons& cell) {
     cell.price->object().setActive(!ware.isOwned());
 }
 
+void showDetails(StorePopUp& details, int id) {
+    details.createContents(id);
+    details.showContents();
+    const Ware& ware = details.ware();
+    if (ware.isNew()) gameManager::instance->newEvent(ware.kind, id, false);
+}
+
 void commentOnPurchase(const Ware& ware) {
     commentManager::instance->showEvent(commentEvent::buyItem, ware.kind, ware.id);
 }
@@ -41,20 +48,21 @@ void countPurchase() {
 void announceLargerField() {
     const bool isFirst = dataManager::instance->saveObj.moveAndZoom <= 1;
     const auto& message = isFirst ? poyorinLangs::UP_FIELD : poyorinLangs::UP_FIELD_MORE;
-    yesNobox::instance->setText(message.load(), "OK");
-    yesNobox::instance->setActive(true);
+    yesNobox::instance->tell(message.load(), "OK");
 }
 
 }  // namespace
 
 void storePanel::onCreate() {
     menuPanel::onCreate();
-    forEachCell([this](const Ware& ware, menuPanelIcons& cell) {
+    forEachCell([](const Ware& ware, menuPanelIcons& cell) {
         cell.myID = ware.id;
         cell.ItemSprite->sprite = ware.icon();
         cell.price->text = withThousands(ware.price());
-        cell.tapIcon.add(this, [this, ware](menuPanelIcons& /*tapped*/) { clickIcon(ware); });
     });
+    for (const auto& cell : toyCells) cell->tapIcon.add(this, &storePanel::clickIcon);
+    for (const auto& cell : goodsCells) cell->tapIcon.add(this, &storePanel::clickIconFor2);
+    for (const auto& cell : foodCells) cell->tapIcon.add(this, &storePanel::clickIconFood);
     popUp->tapBuyBtn.add(this, &storePanel::clickBuyBtn);
     popUp2->tapBuyBtn.add(this, &storePanel::clickBuyBtn2);
     popUpFood->tapBuyBtn.add(this, &storePanel::clickBuyBtnFood);
@@ -77,12 +85,6 @@ void storePanel::forEachCell(const std::function<void(const Ware&, menuPanelIcon
         const int count = std::min(int(cells.size()), Ware::count(kind));
         for (int id = 0; id < count; ++id) visit({kind, id}, *cells[std::size_t(id)]);
     }
-}
-
-StorePopUp& storePanel::popUpOf(contentsType kind) const {
-    if (kind == contentsType::item) return *popUp;
-    if (kind == contentsType::item2) return *popUp2;
-    return *popUpFood;
 }
 
 void storePanel::myOnEnable() {
@@ -154,11 +156,16 @@ void storePanel::newIconEvent(contentsType kind, int id, bool isShow) {
     }
 }
 
-void storePanel::clickIcon(const Ware& ware) {
-    StorePopUp& details = popUpOf(ware.kind);
-    details.createContents(ware.id);
-    details.showContents();
-    if (ware.isNew()) gameManager::instance->newEvent(ware.kind, ware.id, false);
+void storePanel::clickIcon(menuPanelIcons& icon) {
+    showDetails(*popUp, icon.myID);
+}
+
+void storePanel::clickIconFor2(menuPanelIcons& icon) {
+    showDetails(*popUp2, icon.myID);
+}
+
+void storePanel::clickIconFood(menuPanelIcons& icon) {
+    showDetails(*popUpFood, icon.myID);
 }
 
 void storePanel::clickBuyBtn() {

@@ -6,7 +6,6 @@
 
 namespace poyorin {
 
-class StorePopUp;
 class createFoodPopUp;
 class createItemPopUp;
 class createItemPopUpFor2;
@@ -57,14 +56,16 @@ private:
     const Cells& cellsOf(contentsType kind) const;
     /// Visits every ware that has a cell, in the order of the shelves.
     void forEachCell(const std::function<void(const Ware&, menuPanelIcons&)>& visit) const;
-    StorePopUp& popUpOf(contentsType kind) const;
 
     void myOnEnable();
     void sortShelves() const;
     void showWhatIsAffordable() const;
     Routine loadAds();
     void newIconEvent(contentsType kind, int id, bool isShow);
-    void clickIcon(const Ware& ware);
+
+    void clickIcon(menuPanelIcons& icon);
+    void clickIconFor2(menuPanelIcons& icon);
+    void clickIconFood(menuPanelIcons& icon);
 
     void clickBuyBtn();
     void clickBuyBtn2();

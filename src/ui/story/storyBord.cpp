@@ -7,14 +7,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "social/analytics/Analytics.h"
+#include "ui/story/Stories.h"
 #include "ui/story/storyBord_view.h"
 
 namespace poyorin {
-
-bool isUnreadStory(int id) {
-    const OwnedMap& stories = dataManager::instance->saveObj.hasStory;
-    return stories.contains(id) && stories.at(id);
-}
 
 void storyBord::setStoryAndShow(int id) {
     storyBord_view::playOpeningMusic(id);

@@ -8,9 +8,6 @@ namespace poyorin {
 
 class storyBord_view;
 
-/// The player has the story and has never opened it.
-bool isUnreadStory(int id);
-
 /// The comic viewer. Game time stands still while it is shown.
 class storyBord : public Component {
 public:

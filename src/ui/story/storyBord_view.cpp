@@ -29,6 +29,7 @@ void storyBord_view::playOpeningMusic(int storyID) {
 
 bool storyBord_view::setStoryAndShow(int storyID) {
     startKey = -1;
+    finishShow = false;
     for (int page = 0; page < pages().size(); ++page) {
         if (pages().row(page).id != storyID) continue;
         if (startKey < 0) startKey = page;
@@ -48,6 +49,7 @@ void storyBord_view::pagerBtn(int num) {
     const int page = pageCounter + num;
     if (page < startKey || page > maxPage) return;
     pageCounter = page;
+    finishShow |= page == maxPage;
     contentsDirection(page);
     if (pages().row(page).id == soundManager::special_bgm_story) followSpecialMusic();
     updateButtons();
@@ -99,7 +101,7 @@ void storyBord_view::followSpecialMusic() const {
     constexpr int hush = soundManager::special_bgm_end_pageCount;
     constexpr int calm = soundManager::special_bgm_change_pageCount;
     // The pages on the other side of each change restore the music for a reader who turns back.
-    const int turned = pageCounter - startKey;
+    const int turned = ifSpecialStoryCount();
     if (turned == hush || turned == calm - 1) soundManager::instance->StopBgm2();
     if (turned == hush - 1) playMusic(showdownMusic);
     if (turned == calm) playMusic(storyMusic);
@@ -110,9 +112,9 @@ void storyBord_view::updateButtons() const {
     previousBtn->object().setActive(pageCounter > startKey);
     nextBtn->object().setActive(!isLast);
     storyBord->shareBtnSetActive(isLast);
-    if (isLast) storyBord->backBtnObj->setActive(true);
+    if (finishShow) storyBord->backBtnObj->setActive(true);
     pageNumber->object().parent()->setActive(pageCounter > startKey);
-    pageNumber->text = fmt::format("{} / {}", pageCounter - startKey, maxPage - startKey);
+    pageNumber->text = fmt::format("{} / {}", ifSpecialStoryCount(), maxPage - startKey);
 }
 
 }  // namespace poyorin

@@ -42,10 +42,14 @@ private:
     SpriteRef pictureOf(int page) const;
     void followSpecialMusic() const;
     void updateButtons() const;
+    /// How many pages lie between the title and the one that is shown.
+    int ifSpecialStoryCount() const { return pageCounter - startKey; }
 
     int pageCounter = 0;
     int startKey = -1;
     int maxPage = 0;
+    /// The reader has been to the last page.
+    bool finishShow = false;
     /// Held so that it is decoded by the time the page is turned.
     SpriteRef nextPicture_;
 };

@@ -4,6 +4,7 @@
 #include "core/gameManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/story/Stories.h"
 #include "ui/story/storyBord.h"
 
 namespace poyorin {
@@ -37,7 +38,7 @@ void storyPanel::onCreate() {
     totalStoryCount->text = std::to_string(icons.size());
     for (int id = 0; const auto& icon : icons) {
         icon->myID = id++;
-        icon->tapIcon.add(this, [this](const menuPanelIcons& tapped) { showStory(tapped.myID); });
+        icon->tapIcon.add(this, &storyPanel::clickIcon);
     }
     gameManager::instance->newEvent.add(this, &storyPanel::newIconEvent);
     inner->myOnEnable.add(this, &storyPanel::myOnEnable);
@@ -60,11 +61,7 @@ void storyPanel::newIconEvent(contentsType kind, int id, bool isShow) {
 void storyPanel::unlockIcon(int id, bool isNew) const {
     if (!hasIndex(icons, id)) return;
     storyPanelIcons& icon = *icons[std::size_t(id)];
-    if (icon.isRevealed()) return;
-    icon.ItemSprite->sprite =
-        dataManager::instance->loadSprite(contentsType::story, fmt::format("icon/{}", id + 1));
-    icon.reveal();
-    if (isNew) icon.addNewBadge();
+    if (icon.revealOnce(isNew)) icon.ItemSprite->sprite = storyIcon(id);
 }
 
 Routine storyPanel::fadeToStory(int storyID) {

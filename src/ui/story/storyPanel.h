@@ -29,6 +29,7 @@ private:
     void onCreate() override;
     void myOnEnable();
     void newIconEvent(contentsType kind, int id, bool isShow);
+    void clickIcon(menuPanelIcons& icon) { showStory(icon.myID); }
     void unlockIcon(int id, bool isNew) const;
     Routine fadeToStory(int storyID);
 

@@ -9,6 +9,17 @@
 #include "ui/comments/commentManager.h"
 
 namespace poyorin {
+namespace {
+
+constexpr std::string_view stringInit = TutorialRow::none;
+/// The folder of the pictures, within "other".
+constexpr std::string_view resouceChidePath = "tutorial";
+
+std::string resoucePath(const std::string& picture) {
+    return fmt::format("other/{}/{}", resouceChidePath, picture.substr(0, picture.find(".png")));
+}
+
+}  // namespace
 
 void tutorialControler::onCreate() {
     bgObj->setActive(false);
@@ -67,18 +78,18 @@ void tutorialControler::turnTo(int page) {
     say(Hint::welcome);
 }
 
-void tutorialControler::showPage(const TutorialRow& row) const {
-    const bool hasPicture = row.commentImg != TutorialRow::none;
-    if (hasPicture) {
-        const std::string name = row.commentImg.substr(0, row.commentImg.find(".png"));
-        imgRdr->sprite = assets().sprite("other/tutorial/" + name);
+void tutorialControler::showPage(const TutorialRow& row) {
+    const bool hasPicture = row.commentImg != stringInit;
+    if (hasPicture && row.commentImg != currentImgName) {
+        currentImgName = row.commentImg;
+        imgRdr->sprite = assets().sprite(resoucePath(currentImgName));
         dataManager::instance->unloadSprite();
     }
     imgRdr->object().setActive(hasPicture);
     txtRdr->object().setActive(hasPicture);
     txtRdr_big->object().setActive(!hasPicture);
     Text& text = hasPicture ? *txtRdr : *txtRdr_big;
-    text.text = row.commentChara == TutorialRow::none ? "" : row.commentChara;
+    text.text = row.commentChara == stringInit ? "" : row.commentChara;
 }
 
 void tutorialControler::plateRanEmpty() {

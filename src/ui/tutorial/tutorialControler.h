@@ -39,7 +39,7 @@ private:
 
     void openPages();
     void turnTo(int page);
-    void showPage(const TutorialRow& row) const;
+    void showPage(const TutorialRow& row);
     void plateRanEmpty();
     void cushionPlaced();
     void say(Hint hint);
@@ -47,6 +47,7 @@ private:
     Vornelli::lang::langResoucesLoader<comment_tutorial> comment{"commentTutorial"};
     Vornelli::lang::langResoucesLoader<poyorin::tutorial_state> tutorial_state{"tutorial"};
     int pageCounter = -1;
+    std::string currentImgName;
     /// Plates that have run empty since the game was started.
     int noGohan = 0;
 };

@@ -110,7 +110,7 @@ TEST_F(LevelPanel, GoalsWaitForAnAdThatPushingAPanelAsideSetOff) {
     EXPECT_TRUE(isTimeStopped());
 }
 
-TEST_F(LevelPanel, PopUpsSkippedWithTheBackKeyAreAllShownLater) {
+TEST_F(LevelPanel, TheLastPopUpSkippedWithTheBackKeyIsShownLater) {
     startAtLevel(1);
     for (int level = 1; level <= 2; ++level) {
         reachAllGoals();
@@ -126,11 +126,9 @@ TEST_F(LevelPanel, PopUpsSkippedWithTheBackKeyAreAllShownLater) {
     restart();
     openPanel("levelBtn");
     tap("levels/close");
-    for (const char* expected : {"Level 01 cleared!", "Level 02 cleared!"}) {
-        waitFor("levelUp/close");
-        EXPECT_EQ(headline(), expected);
-        tapWhenReady("levelUp/close");
-    }
+    waitFor("levelUp/close");
+    EXPECT_EQ(headline(), "Level 02 cleared!");
+    tapWhenReady("levelUp/close");
     wait(1);
     EXPECT_FALSE(isShown("levelUp/popUp"));
     EXPECT_FALSE(isTimeStopped());
@@ -151,6 +149,17 @@ TEST_F(LevelPanel, TheLastLevelLeadsToTheFinale) {
     restart();
     openPanel("levelBtn");
     EXPECT_TRUE(isShown("level25/goal3/cleared"));
+}
+
+TEST_F(LevelPanel, ThePopUpGoesHalfASecondAfterAClosingAnimation) {
+    startAtLevel(2);
+    const Ref<levelUpPopUp> popUp = app().world().sceneRoot().getBelow<levelUpPopUp>();
+    popUp->init(3);
+    popUp->endAnime();
+    wait(0.4);
+    EXPECT_TRUE(isShown("levelUp/popUp"));
+    wait(0.2);
+    EXPECT_FALSE(isShown("levelUp/popUp"));
 }
 
 TEST_F(LevelPanel, SomeStoriesAreFollowedByAPromotion) {

@@ -4,7 +4,7 @@
 
 #include "platform/SharePlugin.h"
 
-namespace poyorin {
+namespace support {
 
 /// Keeps every post until the test answers for the player.
 class ScriptedSharePlugin : public platform::SharePlugin {
@@ -24,4 +24,4 @@ public:
     }
 };
 
-}  // namespace poyorin
+}  // namespace support

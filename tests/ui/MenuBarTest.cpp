@@ -3,6 +3,7 @@
 #include "engine/widgets/Canvas.h"
 #include "support/ScriptedSharePlugin.h"
 #include "ui/hud/hasMoney.h"
+#include "ui/popups/popUp.h"
 
 namespace poyorin {
 namespace {
@@ -72,6 +73,18 @@ TEST_F(MenuTest, TheBackKeyClosesThePopUpThenThePanelThenTheGame) {
         EXPECT_EQ(app().isQuitting(), platform == platform::Platform::desktop);
         quit();
     }
+}
+
+TEST_F(MenuTest, APopUpEndedByItsAnimationLeavesTheFrameAndTheBackKeyFree) {
+    begin(0);
+    press("storeBtn");
+    press("shop/toy0");
+    shown("popUp").get<popUp>()->endAnime();
+    press("shop/food0");
+    EXPECT_FALSE(isShown("popUp/toy"));
+    back();
+    back();
+    EXPECT_FALSE(isShown("panels/backdrop"));
 }
 
 TEST_F(MenuTest, EveryFourthCloseOfTheBooksShowsAnInterstitial) {

@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 # GCC 12 sees overlapping copies in std::string's operator+ that are not there.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Clang blames us for what std::stable_sort uses inside libstdc++ 12.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 
 if(POYORIN_SANITIZERS)
     add_compile_options(-fsanitize=${POYORIN_SANITIZERS} -fno-sanitize-recover=all

@@ -16,12 +16,14 @@ inline constexpr Source META{"vnadsmeta", "vnAdsMetaData"};
 inline constexpr Source INTERSTITIAL{"vnadsinter", "vnAdsInterData"};
 inline constexpr Source WALL{"vnadswall", "vnAdsWallData"};
 
+inline const std::string UNIQ_DIR_NAME = "VnAds/";
+
 namespace templates {
-inline constexpr const char* INFOMATION = "VnAds/Infomation";
-inline constexpr const char* INTERSTITIAL = "VnAds/Interstitial";
-inline constexpr const char* WALL = "VnAds/Wall";
-inline constexpr const char* WALL_CONTENT = "VnAds/WallContent";
-inline constexpr const char* ICON = "VnAds/NativeIcon";
+inline const std::string INFOMATION = UNIQ_DIR_NAME + "Infomation";
+inline const std::string INTERSTITIAL = UNIQ_DIR_NAME + "Interstitial";
+inline const std::string WALL = UNIQ_DIR_NAME + "Wall";
+inline const std::string WALL_CONTENT = UNIQ_DIR_NAME + "WallContent";
+inline const std::string ICON = UNIQ_DIR_NAME + "NativeIcon";
 }  // namespace templates
 
 constexpr const char* getVariantStgForVnAds(SystemLanguage language) {

@@ -200,8 +200,7 @@ const vnAdsInterContent* VornelliAds::takeTurn() {
     const int count = int(posters.size());
     const int first = skipExcluded(interCounter >= 0 && interCounter < count ? interCounter : 0);
 
-    // The first choice needs a store page. Those after it, and it again in the end, need only an
-    // id.
+    // The first choice needs a store page. Those after it, and it at last, need only an id.
     for (int tries = 0; tries <= count; ++tries) {
         const int turn = (first + tries) % count;
         const vnAdsMeta* meta = metas_.data->find(posters[std::size_t(turn)].appID);

@@ -63,6 +63,8 @@ public:
     std::shared_ptr<const vnAdsInterData>& InterContents() { return posters_.data; }
     std::shared_ptr<const vnAdsWallData>& WallContents() { return icons_.data; }
 
+    Ref<Object> UIParent() const { return uiParent; }
+
     /// A set as large as the whole catalogue excludes nothing, so that there is something to show.
     bool IsExclude(const vnAdsMeta& meta) const;
     /// Opens the app's store page.

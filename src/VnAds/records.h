@@ -62,6 +62,21 @@ struct vnAdsNativeData {
     std::vector<vnAdsNativeContent> Contents;
 };
 
+/// The catalogue in the form of a server's answer. This game takes it from the bundles instead.
+struct VnAdsMetaDataFromServer {
+    int AppID = 0;
+    std::string AppName;
+    std::string AppDisc;
+    std::string IosUrl;
+    std::string AndroidUrl;
+    std::string Android_CH_Url;
+};
+
+struct VnAdsMetaDataFromServers {
+    int CurrentVersion = 0;
+    std::vector<VnAdsMetaDataFromServer> Contents;
+};
+
 void from_json(const Json& json, vnAdsMetaData& data);
 void from_json(const Json& json, vnAdsInterData& data, AssetBundle& bundle);
 void from_json(const Json& json, vnAdsWallData& data, AssetBundle& bundle);

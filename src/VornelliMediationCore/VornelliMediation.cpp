@@ -20,6 +20,7 @@ struct Library {
     /// Shared with the SDK's thread, which may report after the game has ended.
     std::shared_ptr<std::atomic<bool>> Initialized = std::make_shared<std::atomic<bool>>(false);
     ActionQueue waitingForInitializeQueue;
+    Event<> OnInitialized;
 };
 
 Library& library() {
@@ -31,8 +32,8 @@ template <class Client>
 Ref<Client> hold(Ref<Client>& held) {
     if (held) return held;
     held = VornelliMediation::GetSafeClientCompornent<Client>();
-    if (held)
-        library().waitingForInitializeQueue.push([client = held] { client->OnInitialized(); });
+    if (!held) return nullptr;
+    library().waitingForInitializeQueue.push([client = held] { client->OnInitialized(); });
     return held;
 }
 
@@ -56,9 +57,9 @@ void VornelliMediation::Initialize() {
     if (std::exchange(library().IsEndInit, true)) return;
     newPersistentObject("VornelliMediation").add<VornelliMediation>();
 
-    const auto fallback = GetInterFace<ICantLoadAds>();
+    const auto CantLoadAds = GetInterFace<ICantLoadAds>();
     const auto video = GetInterFace<ICantLoadAdsDelegate>();
-    if (fallback && video) fallback->SetAd(video);
+    if (CantLoadAds && video) CantLoadAds->SetAd(video);
 
     const auto initalizer = GetInterFace<IInitializeClient>();
     if (!initalizer) return logWarning("There is no ad network to initialise");
@@ -67,6 +68,10 @@ void VornelliMediation::Initialize() {
 
 bool VornelliMediation::Initialized() {
     return *library().Initialized;
+}
+
+Event<>& VornelliMediation::OnInitialized() {
+    return library().OnInitialized;
 }
 
 Ref<IInterstitialClient> VornelliMediation::Interstitial() {

@@ -16,6 +16,8 @@ public:
     static void Initialize();
     /// The SDK has reported that it is ready.
     static bool Initialized();
+    /// Part of the library's interface, but never raised: ask `Initialized` instead.
+    static Event<>& OnInitialized();
 
     static Ref<IInterstitialClient> Interstitial();
     static Ref<IRewardBasedVideoAdClient> RewardBasedVideo();

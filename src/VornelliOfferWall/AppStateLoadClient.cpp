@@ -9,7 +9,7 @@ AppStateLoadClient::AppStateLoadClient(Component& owner)
     : offerWall(owner),
       SERVER_URL(Info::NetWorkUtil::serverUrl("/OfferWall/getState.php")),
       data_(*assets().requiredData<State>("VornelliOfferWall/OfferWallStateDataFromServer")) {
-    data_.overwrite(keyValueStore().getString(PP_KEY));
+    data_.overwrite(cacheDataString());
 }
 
 void AppStateLoadClient::Load(Loaded loaded) {
@@ -20,10 +20,28 @@ bool AppStateLoadClient::IsEnablePlugin() const {
     return isLoaded_ && data_.IsEnablePlugin() && data_.EnableAppCount() > 1;
 }
 
+std::string AppStateLoadClient::cacheDataString() {
+    return keyValueStore().getString(PP_KEY);
+}
+
+void AppStateLoadClient::setCacheDataString(const std::string& json) {
+    keyValueStore().setString(PP_KEY, json);
+}
+
+Models::OfferWallStateDataSendServer AppStateLoadClient::request() const {
+    const platform::DeviceFacts& facts = app().facts();
+    return {.LatestCheckStateVersion = data_.StateVersion,
+            .PackageName = facts.packageName,
+            .CompanyName = facts.companyName,
+            .GameVersion = facts.version,
+            .Platform = facts.platformName(),
+            .Os = facts.operatingSystem};
+}
+
 Routine AppStateLoadClient::load(Loaded loaded) {
     if (!isNowLoading_ && !isLoaded_) {
         isNowLoading_ = true;
-        auto post = OfferWallUtils::PostJson(SERVER_URL, data_.toRequestJson(),
+        auto post = OfferWallUtils::PostJson(SERVER_URL, request().toJson(),
                                              std::bind_front(&AppStateLoadClient::receive, this));
         co_await post;
         isNowLoading_ = false;
@@ -33,7 +51,7 @@ Routine AppStateLoadClient::load(Loaded loaded) {
 }
 
 void AppStateLoadClient::receive(bool success, const std::string& body) {
-    if (success && data_.overwrite(body)) keyValueStore().setString(PP_KEY, data_.toJson());
+    if (success && data_.overwrite(body)) setCacheDataString(data_.toJson());
 }
 
 }  // namespace Vornelli::OfferWall

@@ -28,6 +28,10 @@ public:
     bool IsEnableAppID(int appID) const { return isLoaded_ && data_.IsEnableAppID(appID); }
 
 private:
+    static std::string cacheDataString();
+    static void setCacheDataString(const std::string& json);
+
+    Models::OfferWallStateDataSendServer request() const;
     Routine load(Loaded loaded);
     void receive(bool success, const std::string& body);
 

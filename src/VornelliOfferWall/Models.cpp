@@ -53,14 +53,13 @@ std::string OfferWallStateDataFromServer::toJson() const {
                          {"ContentStatesOnAndroid", listed(ContentStatesOnAndroid)}});
 }
 
-std::string OfferWallStateDataFromServer::toRequestJson() const {
-    const platform::DeviceFacts& facts = app().facts();
-    return Info::toText({{"LatestCheckStateVersion", StateVersion},
-                         {"PackageName", facts.packageName},
-                         {"CompanyName", facts.companyName},
-                         {"GameVersion", facts.version},
-                         {"Platform", facts.platformName()},
-                         {"Os", facts.operatingSystem}});
+std::string OfferWallStateDataSendServer::toJson() const {
+    return Info::toText({{"LatestCheckStateVersion", LatestCheckStateVersion},
+                         {"PackageName", PackageName},
+                         {"CompanyName", CompanyName},
+                         {"GameVersion", GameVersion},
+                         {"Platform", Platform},
+                         {"Os", Os}});
 }
 
 void from_json(const Json& json, ContentState& content) {

@@ -29,8 +29,18 @@ struct OfferWallStateDataFromServer {
     /// Takes the fields that the text has. One that cannot be read changes nothing and is logged.
     bool overwrite(const std::string& text);
     std::string toJson() const;
-    /// The body of the request for a newer state.
-    std::string toRequestJson() const;
+};
+
+/// The request for a newer state.
+struct OfferWallStateDataSendServer {
+    int LatestCheckStateVersion = 0;
+    std::string PackageName;
+    std::string CompanyName;
+    std::string GameVersion;
+    std::string Platform;
+    std::string Os;
+
+    std::string toJson() const;
 };
 
 void from_json(const Json& json, ContentState& content);

@@ -125,9 +125,9 @@ std::vector<int> VornelliOfferWall::GetEnableWithNotInstalledIds() const {
 int VornelliOfferWall::GetProvidingReadyID() const {
     const std::vector<int> ids = GetEnableWithNotInstalledIds();
     if (ids.empty()) return -1;
-    int turn = keyValueStore().getInt(INTERSTITIAL_PP_KEY);
+    int turn = interstitialKey();
     if (turn < 0 || turn >= int(ids.size())) turn = 0;
-    keyValueStore().setInt(INTERSTITIAL_PP_KEY, turn + 1);
+    setInterstitialKey(turn + 1);
     return ids[std::size_t(turn)];
 }
 
@@ -157,6 +157,14 @@ void VornelliOfferWall::onDestroy() {
     if (instance.get() != this) return;
     if (Localize) Localize->Dispose();
     OnInstalledReward().clear();
+}
+
+int VornelliOfferWall::interstitialKey() {
+    return keyValueStore().getInt(INTERSTITIAL_PP_KEY);
+}
+
+void VornelliOfferWall::setInterstitialKey(int turn) {
+    keyValueStore().setInt(INTERSTITIAL_PP_KEY, turn);
 }
 
 void VornelliOfferWall::showOffer(int appID, Action otherwise) {

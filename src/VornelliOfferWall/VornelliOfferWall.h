@@ -61,6 +61,7 @@ public:
     static InstallState AppInstallState(int appID);
     static void SaveAppInstallState(int appID, InstallState state);
 
+    Ref<Object> UIParent() const { return uiParent; }
     /// Null until a state is loaded.
     const Models::OfferWallStateDataFromServer* AppState() const;
     std::vector<int> GetEnableWithNotInstalledIds() const;
@@ -89,6 +90,10 @@ private:
     void onUpdate() override;
     void onPause(bool paused) override;
     void onDestroy() override;
+
+    /// Whose turn it is among the apps that are not installed.
+    static int interstitialKey();
+    static void setInterstitialKey(int turn);
 
     bool hasStateAndIcons() const { return AppState() && NativeData; }
     void showOffer(int appID, Action otherwise);

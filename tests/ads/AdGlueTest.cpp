@@ -1,10 +1,8 @@
 #include "VornelliMediationCore/VornelliMediation.h"
 #include "ads/otherAdManager.h"
-#include "ads/recommendAd.h"
 #include "core/data/dataManager.h"
 #include "core/gameManager.h"
 #include "core/sound/soundManager.h"
-#include "scenes/kit/Kit.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 
@@ -77,25 +75,10 @@ TEST_F(StandInAds, AFreeFlyerRunsAfterAVideoThatMutesTheGame) {
     EXPECT_GT(savedClocks().freeAddCharaTime, 0);
 }
 
-TEST_F(StandInAds, TheRecommendedButtonIsSpentByOneInterstitial) {
-    Object& root = instantiate([](Object& object) {
-        Object& canvas = kit::canvas(object, "test", kit::Layer::dialog);
-        auto& ad = object.add<recommendAd>();
-        ad.btn = kit::button(canvas, "recommended", kit::Tone::green, {200, 80});
-        ad.anim = object.add<Animator>();
-        ad.anim->onBool("active", true);
-    });
-    const auto tapShowsAnAd = [this] {
-        tap("recommended");
-        wait(0.2);
-        const bool isStopped = gameManager::instance->isStopTime;
-        awaitClose();
-        return isStopped;
-    };
-    EXPECT_TRUE(tapShowsAnAd());
-    EXPECT_FALSE(tapShowsAnAd());
-    root.get<recommendAd>()->setAdActive(true);
-    EXPECT_TRUE(tapShowsAnAd());
+TEST_F(StandInAds, TheFieldStopsTheIconAdsInTheBackground) {
+    away(1);
+    away(1);
+    EXPECT_THAT(host.log.linesWith("stopIconAd"), SizeIs(1));
 }
 
 using IconAds = support::EngineTest;

@@ -3,6 +3,7 @@
 #include "core/assetLoader.h"
 #include "core/data/downloads.h"
 #include "devserver/Content.h"
+#include "platform/Display.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -126,6 +127,23 @@ TEST_F(AssetLoader, ABadBundleIsAnErrorAndLeavesNothingBehind) {
     expectRefused("a path for a hash");
     serveRaw(sound, platform::bundleHash(sound), "../socialinfo");
     expectRefused("a path for a name");
+}
+
+TEST_F(AssetLoader, ASmallDownloadCannotCostEndlessTimeOrMemory) {
+    std::string crowd = R"({"extra": [{})";
+    for (int i = 0; i < 20'000; ++i) crowd += ",{}";
+    EXPECT_FALSE(AssetBundle("crowd", {{"a.json", crowd + "]}"}}).load<socialInfo>("a"));
+    EXPECT_EQ(host.log.takeErrors("too long"), 1);
+
+    const std::string blank = app().service<platform::PngCodec>().encode({4096, 4096});
+    AssetBundle blanks("blanks", {{"a.png", blank}, {"b.png", blank}, {"c.png", blank}});
+    EXPECT_TRUE(blanks.sprite("a") && blanks.sprite("b"));
+    EXPECT_FALSE(blanks.sprite("c") || blanks.sprite("c"));
+    EXPECT_EQ(host.log.takeErrors("too many"), 1);
+
+    server.serveBundles(folder, {{"socialinfo", socialBundle("hello"), {1000, "other"}}});
+    EXPECT_EQ(loadShareText(), "(empty)");
+    EXPECT_EQ(host.log.takeErrors("too many"), 1);
 }
 
 TEST_F(AssetLoader, ABundleNeedsAllThatItDependsOn) {

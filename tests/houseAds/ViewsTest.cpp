@@ -1,5 +1,6 @@
 #include "HouseAdsTest.h"
 #include "VnAds/views/InterstitialViewStatic.h"
+#include "VornelliMediationCore/VornelliMediation.h"
 #include "VornelliOfferWall/views/OfferWallInterstitialStatic.h"
 
 namespace {
@@ -217,13 +218,37 @@ TEST_F(Views, ThePlayerReachesEveryKindOfAdFromTheField) {
     EXPECT_EQ(host.device.movesToBackground, 0);
 }
 
+TEST_F(Views, TheRecommendedButtonShowsOneInterstitialEachTimeItsScreenOpens) {
+    startWith();
+    const auto interstitial = Vornelli::Mediation::VornelliMediation::Interstitial();
+    int shows = 0;
+    interstitial->OnAdOpening.add(&shown("hud"), [&] { ++shows; });
+    interstitial->LoadAd();
+    wait(1);
+    close("houseInterstitial");
+    for (int visit = 1; visit <= 2; ++visit) {
+        tap("moreGamesBtn");
+        wait(0.3);
+        const engine::Vec2 button = tapPoint(shown("recommended/button")).value();
+        for (int taps = 0; taps < 2; ++taps) {
+            tapAt(button);
+            wait(3);
+        }
+        EXPECT_EQ(shows, visit);
+        close("moreGames");
+    }
+}
+
 TEST_F(Views, AdsComeUnaskedFromTheSecondStartAndAfterTwoMinutesAway) {
     start();
     wait(6);
     EXPECT_FALSE(isShown("offerInterstitial") || isShown("houseInterstitial"));
     restart();
     wait(6);
-    close("offerInterstitial");
+    // The first story was left unfinished, and goes on once the ad is gone.
+    back();
+    EXPECT_FALSE(isShown("offerInterstitial"));
+    EXPECT_TRUE(tapPoint(shown("viewer/skip")));
 
     for (const auto& [seconds, screen] :
          {std::pair{119.9, ""}, {120.0, "offerInterstitial"}, {120.0, "offerWall"}}) {

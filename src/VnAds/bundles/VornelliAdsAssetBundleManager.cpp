@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "VnAds/info/NetWorkUtil.h"
 #include "platform/Files.h"
 
 namespace Vornelli::Ads::AssetBundles {
@@ -75,7 +74,7 @@ std::string GetAssetBundleBaseDownloadingURL(const std::string& name) {
 
 /// False for a source that is neither on the web nor among the streaming assets.
 bool startDownload(const std::string& name, const std::string& url, const std::string& hash) {
-    if (Info::NetWorkUtil::isWebAddress(url)) {
+    if (platform::isWebUrl(url)) {
         start<VornelliAdsAssetBundleDownloadFromWebOperation>(name, BundleRequest(url, hash));
         return true;
     }

@@ -1,7 +1,5 @@
 #include "VnAds/info/NetWorkUtil.h"
 
-#include <cctype>
-
 #include "platform/Http.h"
 
 namespace Vornelli::Info::NetWorkUtil {
@@ -30,12 +28,6 @@ Routine PostJson(std::string url, std::string bodyJsonString, PostCallback callB
 std::string serverUrl(const std::string& path) {
     const std::string& servers = app().facts().servers;
     return servers.empty() ? "" : servers + path;
-}
-
-bool isWebAddress(std::string_view url) {
-    std::string start(url.substr(0, 8));
-    for (char& c : start) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return start.starts_with("http://") || start == "https://";
 }
 
 }  // namespace Vornelli::Info::NetWorkUtil

@@ -13,7 +13,5 @@ Routine PostJson(std::string url, std::string bodyJsonString, PostCallback callB
 
 /// The address of a path on the maker's servers; empty when none are set.
 std::string serverUrl(const std::string& path);
-/// An http or https address.
-bool isWebAddress(std::string_view url);
 
 }  // namespace Vornelli::Info::NetWorkUtil

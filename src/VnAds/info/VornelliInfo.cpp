@@ -1,7 +1,6 @@
 #include "VnAds/info/VornelliInfo.h"
 
 #include "VnAds/info/NetWorkUtil.h"
-#include "VnAds/info/ServerJson.h"
 #include "engine/assets/KeyValueStore.h"
 
 namespace Vornelli::Info {
@@ -55,7 +54,7 @@ void VornelliInfo::onCreate() {
 }
 
 Routine VornelliInfo::load() {
-    auto post = NetWorkUtil::PostJson(Info().VnInfoGetUrl, requestBody(),
+    auto post = NetWorkUtil::PostJson(Info().VnInfoGetUrl, request().toJson(),
                                       std::bind_front(&VornelliInfo::receive, this),
                                       VNINFO_SETTING::TIME_OUT);
     co_await post;
@@ -68,15 +67,15 @@ Routine VornelliInfo::GetInfoCo(Callback callBack) const {
     callBack(Info());
 }
 
-std::string VornelliInfo::requestBody() {
+SendData VornelliInfo::request() {
     const platform::DeviceFacts& facts = app().facts();
     const auto& cached = Data();
-    return toText({{"VnAppID", AppID()},
-                   {"CurrentInfoVer", cached ? cached->InfoVer : 0},
-                   {"Lang", lang::SystemLanguageEx::getName(deviceLanguage())},
-                   {"Device", facts.platformName()},
-                   {"Os", facts.operatingSystem},
-                   {"AppVer", facts.version}});
+    return {.VnAppID = AppID(),
+            .CurrentInfoVer = cached ? cached->InfoVer : 0,
+            .Lang = lang::SystemLanguageEx::getName(deviceLanguage()),
+            .Device = facts.platformName(),
+            .Os = facts.operatingSystem,
+            .AppVer = facts.version};
 }
 
 void VornelliInfo::receive(bool success, const std::string& text) {

@@ -31,7 +31,7 @@ private:
 
     Routine load();
     Routine GetInfoCo(Callback callBack) const;
-    std::string requestBody();
+    SendData request();
     void receive(bool success, const std::string& text);
 
     static inline Ref<VornelliInfo> instance;

@@ -2,6 +2,7 @@
 
 #include "VnAds/info/NetWorkUtil.h"
 #include "VnAds/info/ServerJson.h"
+#include "platform/Http.h"
 
 namespace Vornelli::Info {
 namespace {
@@ -17,6 +18,15 @@ SystemLanguage languageNamed(const std::string& text) {
 }
 
 }  // namespace
+
+std::string SendData::toJson() const {
+    return toText({{"VnAppID", VnAppID},
+                   {"CurrentInfoVer", CurrentInfoVer},
+                   {"Lang", Lang},
+                   {"Device", Device},
+                   {"Os", Os},
+                   {"AppVer", AppVer}});
+}
 
 std::optional<AppClientData> AppClientData::parse(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -54,7 +64,7 @@ void VornelliInfoData::merge(const AppClientData& answer) {
     ShareUrl_Ios = answer.ShareUrl_Ios;
     ShareUrl_Android = answer.ShareUrl_Android;
     // No address at all is how a server turns the house ads off.
-    if (answer.VnAdsGetUrl.empty() || NetWorkUtil::isWebAddress(answer.VnAdsGetUrl)) {
+    if (answer.VnAdsGetUrl.empty() || platform::isWebUrl(answer.VnAdsGetUrl)) {
         VnAdsGetUrl = answer.VnAdsGetUrl;
     } else {
         logWarning("[VornelliInfo] \"{:.200}\" is no web address", answer.VnAdsGetUrl);

@@ -7,10 +7,23 @@
 namespace Vornelli::Info {
 
 namespace VNINFO_SETTING {
-inline constexpr const char* DATA_RESOUCES_PATH = "VnInfo/VornelliInfoData";
+inline const std::string UNIQ_DIR_NAME = "VnInfo/";
+inline const std::string DATA_RESOUCES_PATH = UNIQ_DIR_NAME + "VornelliInfoData";
 inline constexpr int TIME_OUT = 8;
 inline constexpr const char* PP_DATA = "vninfo_app_data";
 }  // namespace VNINFO_SETTING
+
+/// What the info server is told about the app and the device.
+struct SendData {
+    int VnAppID = 0;
+    int CurrentInfoVer = 0;
+    std::string Lang;
+    std::string Device;
+    std::string Os;
+    std::string AppVer;
+
+    std::string toJson() const;
+};
 
 /// The answer of the info server. Its languages are names or numbers, and all of them known.
 struct AppClientData {

@@ -7,8 +7,8 @@ namespace Vornelli::Ads {
 InterstitialView& InterstitialView::Create(VornelliAds& ads, const vnAdsInterContent& content,
                                            const vnAdsMeta& meta) {
     if (!instance) {
-        instance =
-            instantiateView<InterstitialView>(VNADS_SETTING::templates::INTERSTITIAL, ads.uiParent);
+        instance = instantiateView<InterstitialView>(VNADS_SETTING::templates::INTERSTITIAL,
+                                                     ads.UIParent());
         instance->SetUp(ads, content, meta);
     }
     return *instance;

@@ -22,7 +22,7 @@ WallViewContet& WallViewContet::Create(WallView& wallView, Object& parent, const
 
 WallView& WallView::Create(VornelliAds& ads) {
     if (!instance) {
-        instance = instantiateView<WallView>(VNADS_SETTING::templates::WALL, ads.uiParent);
+        instance = instantiateView<WallView>(VNADS_SETTING::templates::WALL, ads.UIParent());
         instance->SetUp(ads);
     }
     return *instance;

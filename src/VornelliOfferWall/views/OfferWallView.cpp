@@ -25,7 +25,7 @@ void OfferWallViewContent::ClickBtn() const {
 
 OfferWallView& OfferWallView::CreateAndShow(VornelliOfferWall& offerWall) {
     if (!instance) {
-        instance = Ads::instantiateView<OfferWallView>(templatePath, offerWall.uiParent);
+        instance = Ads::instantiateView<OfferWallView>(templatePath, offerWall.UIParent());
         instance->SetUp(offerWall);
     }
     return *instance;

@@ -1,11 +1,13 @@
 #include "ads/house/MoreGames.h"
 
 #include "VnAds/VornelliAds.h"
+#include "VornelliMediationCore/VornelliMediation.h"
 #include "VornelliOfferWall/VornelliOfferWall.h"
 
 namespace poyorin {
 
 using Vornelli::Ads::VornelliAds;
+using Vornelli::Mediation::VornelliMediation;
 using Vornelli::OfferWall::VornelliOfferWall;
 
 void MoreGames::onStart() {
@@ -24,6 +26,7 @@ void MoreGames::open() const {
     // Made anew, since the offer wall may have claimed some of the apps meanwhile.
     for (const Ref<Object>& icon : iconParent->children()) icon->destroy();
     VornelliAds::ShowIcons(iconParent);
+    recommended->setAdActive(VornelliMediation::Interstitial()->IsLoaded());
 }
 
 }  // namespace poyorin

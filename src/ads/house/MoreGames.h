@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Game.h"
+#include "ads/recommendAd.h"
 
 namespace poyorin {
 
@@ -14,6 +14,7 @@ public:
     Ref<Button> offerWallButton;
     Ref<Button> houseWallButton;
     Ref<Object> iconParent;
+    Ref<recommendAd> recommended;
 
 private:
     void onStart() override;

@@ -10,31 +10,43 @@ AssetBundle::AssetBundle(std::string name, platform::BundleFiles files)
     : name_(std::move(name)), files_(std::move(files)) {}
 
 SpriteRef AssetBundle::sprite(const std::string& name) {
-    constexpr float density = 2;
     const auto file = files_.find(name + ".png");
     if (file == files_.end()) return nullptr;
     if (const auto known = sprites_.find(name); known != sprites_.end()) return known->second;
+    return sprites_[name] = decode(name, file->second);
+}
 
-    auto bitmap = app().service<platform::PngCodec>().decode(file->second);
+SpriteRef AssetBundle::decode(const std::string& name, std::string_view png) {
+    constexpr float density = 2;
+    // A blank picture packs into next to nothing, so the size of the download bounds nothing.
+    constexpr std::size_t maxDecodedBytes = 128 << 20;
+    if (decodedBytes_ >= maxDecodedBytes) {
+        logError("The picture {} of the bundle {} is one too many", name, name_);
+        return nullptr;
+    }
+    auto bitmap = app().service<platform::PngCodec>().decode(png);
     if (!bitmap) {
         logError("The picture {} of the bundle {} is no PNG", name, name_);
         return nullptr;
     }
-    return sprites_[name] = std::make_shared<Sprite>(name, std::move(*bitmap), density);
+    decodedBytes_ += bitmap->pixels.size();
+    return std::make_shared<Sprite>(name, std::move(*bitmap), density);
 }
 
 bool AssetBundle::readJson(const std::string& name,
                            const std::function<void(const Json&)>& read) const {
-    // Copying a value recurses, so a download must not nest deep enough to end the stack.
-    const auto limitDepth = [](int depth, Json::parse_event_t /*event*/, Json& /*value*/) {
+    // Copying a value recurses, and this way of parsing is quadratic in the length of a list.
+    auto limit = [tokens = 0](int depth, Json::parse_event_t /*event*/, Json& /*value*/) mutable {
         constexpr int maxDepth = 32;
+        constexpr int maxTokens = 10'000;
         if (depth > maxDepth) throw platform::BundleError("it is nested too deeply");
+        if (++tokens > maxTokens) throw platform::BundleError("it is too long");
         return true;
     };
     const auto file = files_.find(name + ".json");
     if (file == files_.end()) return false;
     try {
-        read(Json::parse(file->second, limitDepth));
+        read(Json::parse(file->second, limit));
         return true;
     } catch (const std::exception& error) {
         logError("The asset {} of the bundle {} is malformed: {}", name, name_, error.what());

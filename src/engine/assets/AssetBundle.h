@@ -36,11 +36,13 @@ public:
     }
 
 private:
+    SpriteRef decode(const std::string& name, std::string_view png);
     bool readJson(const std::string& name, const std::function<void(const Json&)>& read) const;
 
     std::string name_;
     platform::BundleFiles files_;
     std::map<std::string, SpriteRef> sprites_;
+    std::size_t decodedBytes_ = 0;
 };
 
 }  // namespace engine

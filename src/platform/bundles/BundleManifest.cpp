@@ -44,6 +44,9 @@ std::vector<std::string> BundleManifest::bundlesWithVariant() const {
 }
 
 void from_json(const nlohmann::json& json, BundleManifest& manifest) {
+    // Each name may become a download, and dependencies are looked up every frame.
+    constexpr std::size_t maxNames = 500;
+    std::size_t names = 0;
     manifest.bundles.clear();
     for (const auto& listed : json.at("bundles")) {
         Entry entry{listed.at("name"), listed.at("hash"),
@@ -52,6 +55,8 @@ void from_json(const nlohmann::json& json, BundleManifest& manifest) {
             throw BundleError("it lists a bundle whose name is not allowed");
         }
         if (!isBundleHash(entry.hash)) throw BundleError(entry.name + " has no valid hash");
+        names += 1 + entry.dependencies.size();
+        if (names > maxNames) throw BundleError("it lists too many bundles");
         manifest.bundles.push_back(std::move(entry));
     }
 }

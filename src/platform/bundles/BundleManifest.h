@@ -28,7 +28,7 @@ struct BundleManifest {
     std::vector<std::string> bundlesWithVariant() const;
 };
 
-/// Throws for a name with path parts or a hash that is none.
+/// Throws for a name with path parts, a hash that is none, or a list without measure.
 void from_json(const nlohmann::json& json, BundleManifest& manifest);
 void to_json(nlohmann::json& json, const BundleManifest& manifest);
 

@@ -7,6 +7,7 @@
 #include "VornelliMediationCore/admob/AdmobInterstitialClient.h"
 #include "VornelliMediationCore/admob/AdmobRewardBasedVideoClient.h"
 #include "ads/adsManager.h"
+#include "ads/otherAdManager.h"
 #include "engine/assets/Assets.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/standins/StandInAdSdk.h"
@@ -62,6 +63,7 @@ void installMediation() {
 
 void buildAdsManager(Object& scene) {
     scene.addChild("adsManager").add<adsManager>();
+    scene.addChild("otherAdManager").add<otherAdManager>();
 }
 
 }  // namespace poyorin

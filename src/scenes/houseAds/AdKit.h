@@ -17,6 +17,7 @@ inline constexpr int installBonus = 556;
 inline constexpr int ourPicks = 557;
 inline constexpr int seeAll = 558;
 inline constexpr int takeALook = 559;
+inline constexpr int recommended = 560;
 }  // namespace line
 
 inline constexpr Vec2 wallSize{920, 600};

@@ -9,6 +9,7 @@
 #include "ads/house/VornelliAdsController.h"
 #include "ads/house/VornelliOfferWallRewardable.h"
 #include "engine/assets/KeyValueStore.h"
+#include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/houseAds/AdKit.h"
@@ -49,6 +50,18 @@ Object& iconRow(Object& parent, Vec2 position) {
     return *view.content;
 }
 
+/// It shrinks away when it is spent.
+recommendAd& recommendedButton(Object& window) {
+    Object& holder = window.addChild("recommended").at(408, -72);
+    auto& ad = holder.add<recommendAd>();
+    ad.btn =
+        adKit::lineButton(holder, "button", kit::Tone::blue, {224, 80}, adKit::line::recommended);
+    ad.anim = holder.add<Animator>();
+    ad.anim->onBool("active", true).scale(holder, {{0, 0}, {0.2F, 1, Ease::back}});
+    ad.anim->onBool("active", false).scale(holder, {{0, 1}, {0.15F, 0}});
+    return ad;
+}
+
 void buildMoreGames(Object& canvas, Object& hud) {
     auto& more = canvas.add<MoreGames>();
     more.openButton = kit::roundButton(hud, "moreGamesBtn", "roundCream", "heart", 62);
@@ -73,6 +86,7 @@ void buildMoreGames(Object& canvas, Object& hud) {
     houseBanners.isReLoadOnEnable = true;
     more.iconParent = iconRow(picks, {secondColumn, -6});
     more.houseWallButton = picks.find("all")->get<Button>();
+    more.recommended = recommendedButton(window);
 }
 
 Button& sampleButton(Object& window, std::string name, std::string label, float x) {

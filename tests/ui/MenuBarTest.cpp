@@ -24,7 +24,7 @@ TEST_F(MenuTest, BadgesCountWhatHasNotBeenLookedAt) {
     EXPECT_EQ(badgesOn("menu"), 0U);
 
     press("charaBtn");
-    EXPECT_EQ(textOf("friends/met"), "3");
+    EXPECT_EQ(textOf("friends/tally/count"), "3");
     EXPECT_EQ(badgesOn("friend3"), 1U);
     press("friend5");
     EXPECT_FALSE(isShown("popUp"));

@@ -128,19 +128,16 @@ void fieldSean::charaDecrement(int charaID) {
 }
 
 void fieldSean::autoSpownChara() {
-    if (nowCharaCount >= maxAutoCharaCount_field || autoSpawn_.isRunning()) return;
-    autoSpawn_ = run(spawnWhileEmpty());
+    if (nowCharaCount >= maxAutoCharaCount_field || isActiveAutoMove()) return;
+    autoSpawn_ = run(spawnOneRound());
 }
 
-Routine fieldSean::spawnWhileEmpty() {
-    // The field can empty again during the last wait, when nothing else would start another round.
-    do {
-        co_await seconds(autoCharaStartSpownTime);
-        for (int i = 0; i < maxAutoCharaCount_field; ++i) {
-            outSideSpownChara();
-            co_await seconds(autoCharaSpownTime);
-        }
-    } while (nowCharaCount == 0);
+Routine fieldSean::spawnOneRound() {
+    co_await seconds(autoCharaStartSpownTime);
+    for (int i = 0; i < maxAutoCharaCount_field; ++i) {
+        outSideSpownChara();
+        co_await seconds(autoCharaSpownTime);
+    }
 }
 
 void fieldSean::setPositionToChara(int itemID) {

@@ -99,6 +99,7 @@ public:
     void nowHasOrNotHasDirection() { chooser_.rebuildLists(); }
     /// A character of this kind no longer counts as being on the field.
     void charaDecrement(int charaID);
+    /// Has a few characters come by themselves, unless enough are there or on their way.
     void autoSpownChara();
 
     /// A toy was placed or taken away, and with it the characters that it draws.
@@ -116,7 +117,8 @@ private:
     void onPause(bool paused) override;
 
     Routine restore();
-    Routine spawnWhileEmpty();
+    Routine spawnOneRound();
+    bool isActiveAutoMove() const { return autoSpawn_.isRunning(); }
     void closeToOpenAppCountCharaEatFoodPlayItemCount();
     void fillField(int count, const Rect& meadow,
                    const std::function<poyorin::chara&(Vec2)>& bring);

@@ -14,4 +14,12 @@ inline void standAt(Object& object, Vec2 position) {
     object.setZ(position.y * depthPerUnit);
 }
 
+/// One frame of a walk at `speed` units a second. It ends on the target, never beyond.
+inline void stepTowards(Object& walker, Vec2 target, float speed) {
+    const Vec2 way = target - walker.position();
+    const float left = way.length();
+    const float stride = speed * frameTime();
+    standAt(walker, left > stride ? walker.position() + way * (stride / left) : target);
+}
+
 }  // namespace poyorin

@@ -51,6 +51,43 @@ TEST_F(CharactersTest, AFlyerBringsNoNewFaceInItsOpeningSecondsAndOneRightAfter)
     EXPECT_EQ(saved().hasCharaField[sleepyhead], 1);
 }
 
+TEST_F(CharactersTest, OnlyReadingMyIDClaimsACharacter) {
+    open();
+    chara& guest = *shownCharas().back();
+    guest.setMyID("guest");
+    EXPECT_EQ(guest.checkMyID(), "guest");
+    EXPECT_FALSE(guest.isFocus);
+    EXPECT_EQ(guest.MyID(), "guest");
+    EXPECT_TRUE(guest.isFocus);
+}
+
+TEST_F(CharactersTest, AWalkersLastPointCanBeReplaced) {
+    open();
+    chara& guest = *shownCharas().back();
+    guest.walk({{1, 5}, {2, 5}, {3, 5}});
+    guest.clearNextLastAndAddPosition({4, 5});
+    EXPECT_EQ(guest.TargetPosPool(), (std::deque<Vec2>{{2, 5}, {4, 5}}));
+
+    guest.stopMove();
+    guest.clearNextLastAndAddPosition({5, 5});
+    EXPECT_TRUE(guest.isWalking() && guest.TargetPosPool().empty());
+}
+
+TEST_F(CharactersTest, ARecycledCharacterTakesItsNewKindAndLosesItsMark) {
+    open();
+    chara& guest = field().setChara({5, 5}, sleepyhead, true);
+    guest.setLayer(3);
+    EXPECT_EQ(guest.getLayer(), 3);
+    guest.destroyChara();
+    field().charaDecrement(sleepyhead);
+
+    ++saved().hasCharaField[acorn];
+    EXPECT_EQ(&field().setCharaSaveLoad({5, 5}, acorn), &guest);
+    step();
+    EXPECT_EQ(guest.Money(), dataManager::instance->charaState->row(acorn).money);
+    EXPECT_TRUE(guest.object().childrenTagged("new").empty());
+}
+
 TEST_F(CharactersTest, WanderersStayOnTheMeadow) {
     open([](saveData& save) { save.hasCharaField[0] = 60; });
     for (int frame = 0; frame < 4000; ++frame) app().step(0.05);
@@ -69,6 +106,7 @@ TEST_F(CharactersTest, TheLongestFramesMissNoSlotAndEveryLeaverGoes) {
         app().step(0.05);
     }
     wait(15);
+    EXPECT_TRUE(shownCharas().empty());
     EXPECT_EQ(box().totalPrice(), 12 * plate(0).Money());
     for (const auto& each : toys().positions) EXPECT_EQ(each->hasAndWaitCharaCount(), 0);
 }

@@ -34,6 +34,18 @@ TEST_F(TablesTest, PlatesTappedTogetherAreServedFromTheLeft) {
     EXPECT_THAT(order, ::testing::ElementsAre(2, 0, 1));
 }
 
+TEST_F(TablesTest, ATableTellsItsRareGuestsAndPaysMealsInALump) {
+    open([](saveData& save) {
+        save.beforeHasFoodCount = 2;
+        save.hasCharaField = {{acorn, 1}, {0, 3}};
+    });
+    ASSERT_TRUE(waitUntil([] { return seat(0, 0).hasChara() && seat(0, 1).hasChara(); }));
+    EXPECT_EQ(field().getHasCharaID(), std::vector{acorn});
+
+    tables().table[0]->loadEatAddCoin(3);
+    EXPECT_EQ(box().totalPrice(), 3 * plate(0).Money());
+}
+
 TEST_F(TablesTest, StoppedTimeHoldsWalksAndMeals) {
     open([](saveData& save) { save.beforeHasFoodCount = 2; });
     ASSERT_TRUE(waitUntil([] { return seat(0, 0).isMoveFinish || seat(0, 1).isMoveFinish; }));

@@ -67,6 +67,18 @@ TEST_F(TimeAwayTest, PortionsThatAShortAbsenceLeavesAreStillServed) {
     EXPECT_EQ(saved().money, 4 * plate(0).Money());
 }
 
+TEST_F(TimeAwayTest, MealsInProgressArePaidBesidesThePortionsLeft) {
+    open([](saveData& save) {
+        save.tableCount = 2;
+        save.beforeHasFoodCount = 4;
+    });
+    ASSERT_TRUE(waitUntil([] { return plate(0).getEatCount() == 0; }));
+    away(600);
+    EXPECT_EQ(field().CTP_eatFoodCount, 2);
+    EXPECT_EQ(saved().money, 4 * plate(0).Money());
+    EXPECT_EQ(tables().nowEmptyFood(), 2);
+}
+
 TEST_F(TimeAwayTest, RemovalFreesSeatsAndSparesThoseWhoHaveEaten) {
     open([](saveData& save) {
         save.tableCount = 6;

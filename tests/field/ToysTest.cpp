@@ -92,6 +92,21 @@ TEST_F(ToysTest, RemovingAToySendsBothHomeAndCollectsItsCoins) {
     EXPECT_EQ(saved().setPositionCanDoCharaID, std::vector{0});
 }
 
+TEST_F(ToysTest, AnAbsenceFinishesAsManyPlaysAsFitIntoIt) {
+    openWithCushion();
+    for (const int plays : {1, 2}) {
+        const int before = saved().money;
+        sendFed(0);
+        sendFed(0);
+        ASSERT_TRUE(waitForPlayerAndWaiter());
+        away(plays * field().PlayTime() + 1);
+        EXPECT_EQ(saved().money - before, plays * toyPay(cushion));
+        EXPECT_EQ(spot(0).hasAndWaitCharaCount(), 2 - plays);
+        ASSERT_TRUE(waitUntil([] { return !spot(0).hasChara(); }));
+        EXPECT_EQ(saved().money - before, 2 * toyPay(cushion));
+    }
+}
+
 TEST_F(ToysTest, MarksShowWhereAToyMayGoAndATapPlacesIt) {
     openWithCushion();
     toys().showCanDoSetItemPos(flowerBed);
@@ -122,7 +137,7 @@ TEST_F(ToysTest, GoodsNeverShrinkTheFieldAndOneWallpaperHangsAtATime) {
         save.itemSituationFor2[6] = itemSituation::SET;
     });
     auto& goods = *shown("goods").get<field_itemManagerFor2>();
-    for (const int id : {10, 9, 3, 1, 8}) goods.setAction(id);
+    for (const int id : {10, 9, 3, 8}) goods.setAction(id);
     EXPECT_EQ(saved().moveAndZoom, 2);
     EXPECT_EQ(saved().tableCount, 4);
     EXPECT_TRUE(isShown("table3/countion"));

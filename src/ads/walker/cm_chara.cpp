@@ -73,10 +73,7 @@ void cm_chara::myUpdate() {
 
     const Vec2 position = object().position();
     if (!targetPosPool.empty() && distance(position, targetPos) <= nearEnough) takeNextWaypoint();
-    const Vec2 way = targetPos - position;
-    const float stride = unitsPerSecond * frameTime();
-    standAt(object(),
-            way.length() <= stride ? targetPos : position + way * (stride / way.length()));
+    stepTowards(object(), targetPos, unitsPerSecond);
 }
 
 void cm_chara::takeNextWaypoint() {

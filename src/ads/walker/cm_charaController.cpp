@@ -40,6 +40,7 @@ void cm_charaController::startMoveChara() {
 
 void cm_charaController::destroyObj() {
     chara->finishMoveEvent.remove(this);
+    tapSequence_.stop();
     chara->destroyChara();
     object().destroy();
 }

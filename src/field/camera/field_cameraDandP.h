@@ -8,9 +8,11 @@ namespace poyorin {
 /// interface is in use.
 class field_cameraDandP : public pichAndDragAndTap {
 public:
+    using moveList = MoveArea;
+
     /// By field size. `maxZoom` and `moveArea` as built are those of the last, and get appended.
     std::vector<float> maxZoomLimit;
-    std::vector<MoveArea> moveAreaLimit;
+    std::vector<moveList> moveAreaLimit;
 
     /// Takes the limits of this field size.
     void moveAndMaxZoom(int moveAreaAndMaxZoomLimit);

@@ -85,10 +85,9 @@ void pichAndDragAndTap::pinch(const Touch& first, const Touch& second) {
     const float spreadBefore = std::exchange(pichDist, spread);
     if (spread <= 0 || spreadBefore <= 0) return;
 
-    cam->orthographicSize = within(size * spreadBefore / spread, smallest, largest);
+    const float ratio = spread / spreadBefore;
+    cam->orthographicSize = within(size / ratio, smallest, largest);
     fixLimitAreaScale();
-    // By the zoom that took place, or the view would drift while it is held at a limit.
-    const float ratio = size / cam->orthographicSize;
     const Vec2 position = cam->object().position();
     pullTo(position + (center - position) * (ratio - 1));
 }

@@ -31,7 +31,6 @@ public:
     float moveBoundsRange = 0;
     float defaultZ = 0;
     /// For the present size: it grows on zooming in, so the same part of the world is in reach.
-    /// reach.
     MoveArea moveArea;
 
     /// `aria` is the area at the size `maxCamSize`.

@@ -74,12 +74,9 @@ void chara::outOfScreenDestroyChara() {
 }
 
 Routine chara::leaveWhenUnseen() {
-    for (;;) {
+    do {
         co_await seconds(2);
-        const Vec2 position = object().position();
-        const bool isAtRoadsEnd = targetPosPool.empty() && distance(position, targetPos) <= reach;
-        if (isAtRoadsEnd || isWellOutOfView(position)) break;
-    }
+    } while (!isWellOutOfView(object().position()));
     destroyChara();
 }
 
@@ -114,15 +111,11 @@ void chara::clearNextLastAndAddPosition(Vec2 pos) {
 
 void chara::takeStep() {
     if (!isWalking() || gameManager::instance->isStopTime) return;
-    const Vec2 position = object().position();
-    if (!targetPosPool.empty() && distance(position, targetPos) <= reach) {
+    if (!targetPosPool.empty() && distance(object().position(), targetPos) <= reach) {
         targetPos = targetPosPool.front();
         targetPosPool.pop_front();
     }
-    const Vec2 way = targetPos - position;
-    const float left = way.length();
-    const float step = walkSpeed * frameTime();
-    standAt(object(), left > step ? position + way * (step / left) : targetPos);
+    stepTowards(object(), targetPos, walkSpeed);
 }
 
 void chara::autoMove() {
@@ -163,15 +156,13 @@ void chara::onCollision(Object& /*other*/) {
 void chara::startAnime(charaMoveState state) {
     const chara_spritsContents& look = looks();
     switch (state) {
-        case charaMoveState::idle:
-            return stopAnime();
+        case charaMoveState::idle: return stopAnime();
         case charaMoveState::walk:
             return _startAnime(frames(look.walkImgName), look.walkAnimeSpeed, 0, 0);
         case charaMoveState::eat:
             return _startAnime(frames(look.eatImgName), look.eatAnimeSpeed,
                                look.eatMaxIntervalCount, look.eatInterval);
-        case charaMoveState::play:
-            return;  // The toy's frames show the player.
+        case charaMoveState::play: return;  // The toy's frames show the player.
     }
 }
 

@@ -31,20 +31,21 @@ void CoinHoard::earn(int price) {
 
     const auto counts = field_coinBox::combertPriceToCoin(credited);
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        for (int n = 0; n < std::min(counts[i], capacity); ++n) addCoin(i);
+        for (int n = 0; n < std::min(counts[i], capacity); ++n) {
+            FlyingCoin& added = takeCoin();
+            added.render->sprite = till().coinSprite.at(i);
+            place(added, n == 0);
+        }
     }
     soundManager::instance->PlaySe("drop_down_money", soundManger_clipState::SE_PRELOAD);
 }
 
-void CoinHoard::addCoin(std::size_t denomination) {
+FlyingCoin& CoinHoard::takeCoin() {
     if (int(lying_.size()) >= capacity) {
         lying_.front()->object().setActive(false);
         lying_.pop_front();
     }
-    auto& added = *coinPool->GetInstance().get<FlyingCoin>();
-    added.render->sprite = till().coinSprite.at(denomination);
-    place(added, int(lying_.size()));
-    lying_.emplace_back(added);
+    return *lying_.emplace_back(coinPool->GetInstance().get<FlyingCoin>());
 }
 
 void CoinHoard::collect() {

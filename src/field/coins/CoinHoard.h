@@ -34,11 +34,13 @@ protected:
 
     /// The box that has the coins' pictures and knows the counter.
     virtual field_coinBox& till() = 0;
-    /// Puts a new coin in its place, after `lying` others.
-    virtual void place(FlyingCoin& added, int lying) = 0;
+    /// Puts a new coin in its place. `isFirst` among the coins of its value in this payment.
+    virtual void place(FlyingCoin& added, bool isFirst) = 0;
+    /// From 0 when no coin lies here to 1 at `capacity`.
+    float fullness() const { return float(lying_.size()) / float(capacity); }
 
 private:
-    void addCoin(std::size_t denomination);
+    FlyingCoin& takeCoin();
 
     int totalPrice_ = 0;
     /// Amounts in the air, oldest first.

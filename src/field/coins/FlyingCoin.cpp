@@ -9,11 +9,11 @@ namespace poyorin {
 
 void FlyingCoin::moveToPos(Vec2 viewportPoint) {
     scorePos = viewportPoint;
-    if (!std::exchange(isMove_, true)) gameManager::instance->myUpdate.add(this, &FlyingCoin::fly);
+    if (!std::exchange(isMove, true)) gameManager::instance->myUpdate.add(this, &FlyingCoin::fly);
 }
 
 void FlyingCoin::onDisable() {
-    if (std::exchange(isMove_, false) && gameManager::instance) {
+    if (std::exchange(isMove, false) && gameManager::instance) {
         gameManager::instance->myUpdate.remove(this);
     }
 }

@@ -9,7 +9,6 @@ class FlyingCoin : public Component {
 public:
     Ref<SpriteRenderer> render;
 
-    bool isMove() const { return isMove_; }
     /// Flies to a point of the viewport, wherever the camera goes, and hides there.
     virtual void moveToPos(Vec2 viewportPoint);
 
@@ -20,7 +19,7 @@ private:
     void onDisable() override;
     void fly();
 
-    bool isMove_ = false;
+    bool isMove = false;
     Vec2 scorePos;
 };
 

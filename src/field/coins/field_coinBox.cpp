@@ -31,7 +31,7 @@ void field_coinBox::showAndAddScoreMoney(int price) {
     gameManager::instance->addAndShowMoney(price, true);
 }
 
-void field_coinBox::place(FlyingCoin& added, int lying) {
+void field_coinBox::place(FlyingCoin& added, bool /*isFirst*/) {
     const Vec2 position = randomPos();
     added.object().setPosition(position);
 
@@ -40,8 +40,8 @@ void field_coinBox::place(FlyingCoin& added, int lying) {
     constexpr float heapHeight = 1.2F;
     constexpr float heapRadius = 1.8F;
     const float offCentre = (position.x - object().position().x) / heapRadius;
-    const float lift = heapHeight * float(lying) / float(capacity) * (1 - offCentre * offCentre) *
-                       rng().range(0.0F, 1.0F);
+    const float lift =
+        heapHeight * fullness() * (1 - offCentre * offCentre) * rng().range(0.0F, 1.0F);
     added.render->object().localPosition.y = lift;
     added.render->object().localZ = lift;
 }

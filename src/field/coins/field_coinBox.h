@@ -35,7 +35,7 @@ public:
 private:
     void onTap() override { collect(); }
     field_coinBox& till() override { return *this; }
-    void place(FlyingCoin& added, int lying) override;
+    void place(FlyingCoin& added, bool isFirst) override;
 };
 
 }  // namespace poyorin

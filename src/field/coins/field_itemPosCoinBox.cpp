@@ -27,11 +27,11 @@ field_coinBox& field_itemPosCoinBox::till() {
     return *coinBox;
 }
 
-void field_itemPosCoinBox::place(FlyingCoin& added, int lying) {
+void field_itemPosCoinBox::place(FlyingCoin& added, bool isFirst) {
     Vec2 position = coinPool->object().position();
-    if (lying > 0) position += {rng().range(-0.4F, 0.4F), rng().range(-0.1F, 0.3F)};
+    if (!isFirst) position += {rng().range(-0.4F, 0.4F), rng().range(-0.1F, 0.3F)};
     added.object().setPosition(position);
-    added.object().localZ = position.y - coinPool->object().position().y;
+    added.object().localZ = -fullness();
 }
 
 }  // namespace poyorin

@@ -18,7 +18,7 @@ public:
 private:
     void onTap() override { clickGoCoinAnime(); }
     field_coinBox& till() override;
-    void place(FlyingCoin& added, int lying) override;
+    void place(FlyingCoin& added, bool isFirst) override;
     void refresh();
 };
 

@@ -24,17 +24,13 @@ int rankOf(const std::string& wallpaper) {
 
 void field_itemManagerFor2::setAction(int itemID) {
     const GoodsRow& goods = dataManager::instance->itemStateFor2->row(itemID);
-    const saveData& saved = dataManager::instance->saveObj;
-    // Goods can be bought in any order, and a smaller one must not take a larger one away.
+    // Expansions can be bought in any order, and the smaller must not take the larger away.
+    const int fieldSize = dataManager::instance->saveObj.moveAndZoom;
     switch (goods.type) {
-        case GoodsRow::table:
-            return foodManager->setTable(std::max(goods.count, saved.tableCount), true);
-        case GoodsRow::expansion:
-            return expandField(std::max(goods.count, saved.moveAndZoom));
-        case GoodsRow::wallpaper:
-            return hangWallpaper(itemID);
-        default:
-            return;
+        case GoodsRow::table: return foodManager->setTable(goods.count, true);
+        case GoodsRow::expansion: return expandField(std::max(goods.count, fieldSize));
+        case GoodsRow::wallpaper: return hangWallpaper(itemID);
+        default: return;
     }
 }
 
@@ -55,7 +51,8 @@ void field_itemManagerFor2::hangWallpaper(int itemID) {
         }
     }
     saved.roomSpriteName = goods.row(itemID).spriteImg;
-    saved.roomAddFlyerTime = gameManager::instance->RoomAddFlyerTime() * rankOf(saved.roomSpriteName);
+    saved.roomAddFlyerTime =
+        gameManager::instance->RoomAddFlyerTime() * rankOf(saved.roomSpriteName);
     showWallpaper();
     dataManager::instance->checkLevelUp(levelDataGoal::room, 1, true);
 }

@@ -146,7 +146,7 @@ Routine field_itemPosition::play() {
     const int ticks = int(std::ceil(fieldSean::instance->PlayTime())) + 1;
     for (int tick = 0; tick < ticks; ++tick) co_await seconds(1);
     endPlay();
-    beginActivity(callNext(playWaitResume));
+    beginActivity(callNext());
 }
 
 void field_itemPosition::endPlay() {
@@ -158,7 +158,7 @@ void field_itemPosition::endPlay() {
     sendHome(*this);
 }
 
-Routine field_itemPosition::callNext(float wait) {
+Routine field_itemPosition::callNext() {
     if (!waitingScript->hasChara()) co_return;
     // Handed over before the wait, so that no two slots ever hold the same character.
     takeOverFrom(*waitingScript);
@@ -166,7 +166,7 @@ Routine field_itemPosition::callNext(float wait) {
         chara->addNextPosition(object().position());
         co_return;
     }
-    co_await seconds(wait);
+    co_await seconds(playWaitResume);
     startMoveChara(*chara, object().position());
 }
 
@@ -183,12 +183,18 @@ int field_itemPosition::destroyChara(int max) {
     cancelActivity();
     settle(*this);
     itemScript->stopAnime();
-    if (max == 1 || !waitingScript->hasChara()) {
-        beginActivity(callNext(0));
-        return 1;
+    if (!waitingScript->hasChara()) return 1;
+    if (max > 1) {
+        settle(*waitingScript);
+        return 2;
     }
-    settle(*waitingScript);
-    return 2;
+    poyorin::chara& next = takeOverFrom(*waitingScript);
+    if (next.isWalking()) {
+        next.clearNextLastAndAddPosition(object().position());
+    } else {
+        startMoveChara(next, object().position());
+    }
+    return 1;
 }
 
 void field_itemPosition::settle(fieldPos& slot) {

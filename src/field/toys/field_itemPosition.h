@@ -70,7 +70,7 @@ private:
     void sendHome(fieldPos& slot) const;
     Routine play();
     void endPlay();
-    Routine callNext(float wait);
+    Routine callNext();
     void settle(fieldPos& slot);
 
     bool userAction = false;

@@ -12,6 +12,8 @@ namespace {
 
 /// Sorting orders in the "front" layer.
 constexpr int behindCoins = 0, amongCoins = 1, beforeCoins = 2;
+/// Enough coins to show what the longest absence pays.
+constexpr int boxCapacity = 48, balloonCapacity = 10;
 
 template <class Coin>
 Coin& plainCoin(Object& object) {
@@ -63,7 +65,7 @@ field_coinBox& coinBox(Object& parent, const layout::CoinBox& plan) {
     for (const auto& sprite : plan.coinSprite) box.coinSprite.push_back(assets().sprite(sprite));
     box.scorePos = plan.scorePos;
     box.EffectObj = payoutEffect(object, plan.effectSprite);
-    addPool(box, object, fallingCoin, 48);
+    addPool(box, object, fallingCoin, boxCapacity);
     return box;
 }
 
@@ -77,7 +79,7 @@ field_itemPosCoinBox& coinBalloon(Object& spot, Vec2 position, const std::string
     Object& bubble = balloon.render->object().hidden();
     bubble.add<TapArea>(Vec2{2, 1.6F});
     springsUp(bubble);
-    addPool(balloon, object.addChild("coins"), plainCoin<field_itemPosCoin>, 6);
+    addPool(balloon, object.addChild("coins"), plainCoin<field_itemPosCoin>, balloonCapacity);
     return balloon;
 }
 

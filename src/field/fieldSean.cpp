@@ -184,11 +184,11 @@ void fieldSean::closeToOpenAppCountCharaEatFoodPlayItemCount() {
 
 Routine fieldSean::restore() {
     closeToOpenAppCountCharaEatFoodPlayItemCount();
-    firstOpen = false;
     forgetSavedCharas(CTP_deleteCharaCount);
     const IdMap<int> counts = saved().hasCharaField;
     // Arrivals count for goals and unlock things, so all who listen must have started.
     co_await endOfFrame();
+    firstOpen = false;
 
     for (const auto& [kind, count] : counts) setSaveLoadingChara(count, kind);
     setLoadingChara(CTP_addCharaCount);

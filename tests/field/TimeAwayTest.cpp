@@ -79,6 +79,15 @@ TEST_F(TimeAwayTest, MealsInProgressArePaidBesidesThePortionsLeft) {
     EXPECT_EQ(tables().nowEmptyFood(), 2);
 }
 
+TEST_F(TimeAwayTest, APauseBeforeTheFirstFramePaysTheTimeAwayOnce) {
+    open([](saveData& save) { giveToy(save, 0, cushion); });
+    plate(0).clcikFood(2);
+    restart(600);
+    away(600);
+    step();
+    EXPECT_EQ(saved().money, 2 * (plate(0).Money() + toyPay(cushion)));
+}
+
 TEST_F(TimeAwayTest, RemovalFreesSeatsAndSparesThoseWhoHaveEaten) {
     open([](saveData& save) {
         save.tableCount = 6;

@@ -68,15 +68,15 @@ void Driver::away(double seconds) {
 
 void Driver::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        host.clock.advance(frameSeconds);
-        app().step(frameSeconds);
+        host.clock.advance(stepSeconds);
+        app().step(stepSeconds);
         checkFrame();
         if (afterFrame) afterFrame();
     }
 }
 
 void Driver::wait(double seconds) {
-    step(int(std::lround(seconds / frameSeconds)));
+    step(int(std::lround(seconds / stepSeconds)));
 }
 
 bool Driver::waitUntil(const std::function<bool()>& condition, double timeout) {

@@ -20,6 +20,8 @@ public:
     virtual ~Driver() = default;
 
     TestHost host;
+    /// What `step` plays; longer frames make long runs cheaper.
+    double stepSeconds = frameSeconds;
     /// Called after every frame.
     std::function<void()> afterFrame;
 

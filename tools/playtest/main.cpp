@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Script.h"
+#include "bot/Playthrough.h"
 #include "gallery/Gallery.h"
 #include "monkey/MonkeyRun.h"
 
@@ -22,6 +23,7 @@ int run(int argc, char** argv) {
     std::string scriptFile;
     std::string pictureFolder;
     std::vector<std::string> tours;
+    std::string style = "steady";
 
     CLI::App commandLine("Plays the real game on a virtual clock, as a player would.", "playtest");
     commandLine.require_subcommand(1)->fallthrough();
@@ -43,6 +45,8 @@ int run(int argc, char** argv) {
     CLI::App* pictures = commandLine.add_subcommand("gallery", "Picture every screen and dialog");
     pictures->add_option("folder", pictureFolder, "Where the PNG files go")->required();
     pictures->add_option("tours", tours, "Only these")->check(CLI::IsMember(gallery::tourNames()));
+    CLI::App* bot = commandLine.add_subcommand("bot", "Play from the first start to the end");
+    bot->add_option("--style", style)->check(CLI::IsMember(playtest::stylesByName));
     CLI11_PARSE(commandLine, argc, argv);
 
     if (!dataFolder.empty()) player.host.useDataFolder(dataFolder);
@@ -52,6 +56,7 @@ int run(int argc, char** argv) {
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
     if (*script) playtest::runScript(player, scriptFile, scene, report);
     if (*pictures) report["pictures"] = gallery::takePictures(player, pictureFolder, tours);
+    if (*bot) playtest::playThrough(player, playtest::stylesByName.at(style), report);
 
     const auto errors =
         *monkey ? playtest::runMonkeys(steps, facts.randomSeed, report) : player.host.log.errors();

@@ -41,7 +41,7 @@ saveData& progress() {
 }
 
 Template otherTemplate(const std::string& name) {
-    return dataManager::instance->loadTemplate(contentsType::empty, name);
+    return dataManager::loadTemplate(contentsType::empty, name);
 }
 
 void reportSpending(int amount) {
@@ -139,6 +139,8 @@ void gameManager::savePause() {
     data.systemSaveObj.isSaveSuccess = true;
     closeToOpenSeconds = 0;
     data.saveSystemData();
+    // The game may never come back, and the next start resumes only a flyer that has time left.
+    reportFlyerIfRunOut();
 }
 
 void gameManager::lockFlyerButton() {

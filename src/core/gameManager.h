@@ -54,14 +54,20 @@ public:
     static constexpr int fullDuration = -1;
 
     /// Something was unlocked (true), or the player has seen it (false).
-    Event<contentsType, int, bool> newEvent;
+    using NewEvent = Event<contentsType, int, bool>;
     /// A goal was reached; with its row.
-    Event<levelDataGoal, int> levelStateEvent;
+    using LevelStateEvent = Event<levelDataGoal, int>;
     /// A level was completed; with its closing row.
-    Event<levelUpState, int> levelUpEvent;
-    Event<bool> stopTimeEvent;
+    using LevelUpEvent = Event<levelUpState, int>;
+    using StopTimeEvent = Event<bool>;
     /// With a count or an id.
-    Event<tutorialType, int> tutorialEvent;
+    using TutorialEvent = Event<tutorialType, int>;
+
+    NewEvent newEvent;
+    LevelStateEvent levelStateEvent;
+    LevelUpEvent levelUpEvent;
+    StopTimeEvent stopTimeEvent;
+    TutorialEvent tutorialEvent;
     /// Once a frame, also while game time is stopped.
     Event<> myUpdate;
 
@@ -156,7 +162,8 @@ private:
     void showPresent();
     void showBunney();
     Routine downloadShareSettings();
-    void endFlyer();
+    /// Counts the flyer towards the level, once, if it has had its time.
+    void reportFlyerIfRunOut();
 
     void setUpAndShowShareEventBtn(Action action, const std::string& text);
     /// `onShared` and `completion` run only on success.
@@ -167,8 +174,7 @@ private:
     Routine flayerTimeCorutine;
     Routine addCharaCorutine;
     flyerType runningFlyer_ = flyerType::free;
-    /// The flyer has had its time, though its count-down may have steps left.
-    bool hasFlyerRunOut_ = false;
+    bool isFlyerUnreported_ = false;
     Ref<shareManager> shareMangerInstance;
 };
 

@@ -43,26 +43,29 @@ void gameManager::flyerCountDown(int maxCount) {
 }
 
 void gameManager::addCharaCountDown(flyerType type, int maxCount) {
-    if (addCharaCorutine.isRunning()) endFlyer();
+    if (addCharaCorutine.isRunning()) {
+        addCharaCorutine.stop();
+        reportFlyerIfRunOut();
+        valueOf(secondsLeftOf(runningFlyer_)) = 0;
+    }
 
     int fullTime = type == flyerType::free ? freeFlyerAutoClickTime : buyFlyerAutoClickTime;
     addSaturating(fullTime, dataManager::instance->saveObj.roomAddFlyerTime);
     const int start = maxCount == fullDuration ? fullTime : maxCount;
-    const auto step = [this, type] {
-        if (valueOf(secondsLeftOf(type)) < 0) hasFlyerRunOut_ = true;
+    const auto step = [type] {
         // A ticket is precious, so not even a crash may cost its seconds.
         if (type == flyerType::buy) dataManager::instance->saveSystemData();
     };
     runningFlyer_ = type;
-    addCharaCorutine = run(countDown(secondsLeftOf(type), start, step, [this] { endFlyer(); }));
+    isFlyerUnreported_ = true;
+    addCharaCorutine =
+        run(countDown(secondsLeftOf(type), start, step, [this] { reportFlyerIfRunOut(); }));
 }
 
-void gameManager::endFlyer() {
-    addCharaCorutine.stop();
-    valueOf(secondsLeftOf(runningFlyer_)) = 0;
-    if (std::exchange(hasFlyerRunOut_, false)) {
-        dataManager::instance->checkLevelUp(levelDataGoal::flyer, 1, true);
-    }
+void gameManager::reportFlyerIfRunOut() {
+    if (!isFlyerUnreported_ || valueOf(secondsLeftOf(runningFlyer_)) > 0) return;
+    isFlyerUnreported_ = false;
+    dataManager::instance->checkLevelUp(levelDataGoal::flyer, 1, true);
 }
 
 void gameManager::resumeFlyer() {

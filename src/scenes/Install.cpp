@@ -24,7 +24,6 @@ void installGame() {
     installHouseAds();
     installStartup();
     app().scenes().add("fieldSean", buildFieldScene, {"field", "ui", "ui/icon", "chara/01"});
-    app().scenes().add("imageLinkTest", buildImageLinkTestScene);
     installShowrooms();
     app().scenes().add("imageLinkTest", buildImageLinkTestScene);
 }

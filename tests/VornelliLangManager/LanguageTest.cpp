@@ -168,11 +168,12 @@ TEST_F(LanguageTest, ALoaderRefreshesItsOwnerUntilItIsDisposed) {
     std::vector<std::string> seen;
     loader.OnChangeLanguage([&] { seen.emplace_back("replaced"); });
     loader.OnChangeLanguage([&] { seen.push_back(loader.load()[0] + loader.load()[1]); });
+    loader.Onchange();
     pickLanguage(Thai);
     loader.Dispose();
     pickLanguage(Japanese);
 
-    EXPECT_THAT(seen, ElementsAre("replaced", "English", "Thai"));
+    EXPECT_THAT(seen, ElementsAre("replaced", "English", "English", "Thai"));
     EXPECT_EQ(loader.load()[0], "Thai");
 }
 

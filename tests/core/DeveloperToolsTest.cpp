@@ -1,5 +1,7 @@
 #include "core/dev/BuildLogger.h"
+#include "core/dev/DisableEnable.h"
 #include "core/dev/imageLinkTest.h"
+#include "core/util/NullExtensions.h"
 #include "support/EngineTest.h"
 
 namespace poyorin {
@@ -31,6 +33,20 @@ TEST_F(DeveloperToolsTest, TheImageCheckNamesEachPictureOnceAndReportsTheMissing
     step();
     EXPECT_EQ(host.log.linesWith("00_1").size(), 1);
     EXPECT_EQ(host.log.takeErrors("nowhereって画像はないよ"), 1);
+}
+
+TEST_F(DeveloperToolsTest, AWatchedObjectLogsItsSwitchesAndIsGoneAsSoonAsItIsDestroyed) {
+    using NullExtensions::IsNullOrDestroyed;
+    const Ref<DisableEnable> watch = newObject().add<DisableEnable>();
+    const StoryRow record;
+    EXPECT_EQ(host.log.linesWith("--- enable").size(), 1);
+    EXPECT_FALSE(IsNullOrDestroyed(watch) || IsNullOrDestroyed(&record));
+
+    watch->object().destroy();
+    EXPECT_TRUE(IsNullOrDestroyed(watch));
+    step();
+    EXPECT_TRUE(IsNullOrDestroyed(watch));
+    EXPECT_EQ(host.log.linesWith("--- disable").size(), 1);
 }
 
 }  // namespace

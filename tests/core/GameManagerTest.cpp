@@ -2,6 +2,7 @@
 
 #include "core/data/dataManager.h"
 #include "core/gameManager.h"
+#include "core/save/SaveStore.h"
 #include "core/save/TimeStamp.h"
 #include "support/GameTest.h"
 
@@ -112,6 +113,35 @@ TEST_F(GameManagerTest, ANewFlyerReportsOneThatHasRunOutButNotOneThatItCutsShort
     EXPECT_EQ(flyersCounted(), 1);
     wait(4);
     EXPECT_EQ(flyersCounted(), 1);
+}
+
+TEST_F(GameManagerTest, LeavingWhileAFlyerRunsOutCountsItOnce) {
+    startWith();
+    countFlyers();
+    game().addCharaCountDown(flyerType::free, 1);
+    away(1);
+    EXPECT_EQ(flyersCounted(), 0);
+
+    wait(1.5);
+    away(1);
+    const saveData onDisk =
+        SaveStore(host.files, host.clock, host.device.details).load<saveData>().record;
+    EXPECT_EQ(onDisk.levelGoalCount.at(levelDataGoal::flyer), 1);
+    wait(4);
+    EXPECT_EQ(flyersCounted(), 1);
+}
+
+TEST_F(GameManagerTest, ACrashNeitherLosesNorRepeatsTheTimeAway) {
+    for (const bool isPaySaved : {false, true}) {
+        startWith();
+        step(2);
+        away(600);
+        if (isPaySaved) dataManager::instance->save();
+        kill();
+        start("fieldSean");
+        EXPECT_EQ(game().closeToOpenSeconds, isPaySaved ? 0 : 600);
+        kill();
+    }
 }
 
 TEST_F(GameManagerTest, ATicketFlyerSurvivesACrashAndLosesNoTimeAway) {

@@ -71,6 +71,18 @@ TEST_F(SoundManagerTest, AnEffectIsAlsoFoundInTheOtherSet) {
     EXPECT_EQ(host.log.takeErrors("nothing は SE にないよ"), 1);
 }
 
+TEST_F(SoundManagerTest, OtherMusicPlaysOnlyOnceTheFirstIsStoppedAndEndsTheAmbience) {
+    sound().PlayBgmEffect("ambient_birds", BGM);
+    sound().Play("story_sound", BGM);
+    EXPECT_EQ(host.audio.timesPlayed("story_sound"), 0);
+    EXPECT_TRUE(sound().bgmEffect->isPlaying());
+
+    sound().StopBgm();
+    sound().Play("story_sound", BGM);
+    EXPECT_EQ(host.audio.timesPlayed("story_sound"), 1);
+    EXPECT_FALSE(sound().bgmEffect->isPlaying());
+}
+
 TEST_F(SoundManagerTest, TheSecondTrackTakesOverAndCanBeCalledBack) {
     sound().PlayBgm2("story_sound", BGM);
     sound().PlayBgm2("story_sound", BGM);

@@ -2,6 +2,7 @@
 
 #include "core/assetLoader.h"
 #include "core/data/downloads.h"
+#include "core/startup/assetBandleDirection.h"
 #include "devserver/Content.h"
 #include "platform/Display.h"
 #include "support/EngineTest.h"
@@ -168,6 +169,13 @@ TEST_F(AssetLoader, OfflineNothingAnswersAndLaterLoadsRecover) {
     EXPECT_THAT(host.http.requests, IsEmpty());
     host.device.online = true;
     EXPECT_EQ(loadShareText(), "hello");
+}
+
+TEST_F(AssetLoader, ItsForerunnerWaitsForTheManifestOfTheOldFolder) {
+    server.serveBundles("/loadData/AssetBundles/Linux", {});
+    const auto& forerunner = app().world().sceneRoot().addChild("old").add<assetBandleDirection>();
+    EXPECT_TRUE(waitUntil([&] { return forerunner.isReady(); }, 1));
+    EXPECT_EQ(host.http.timesAsked("/loadData/AssetBundles/Linux/Linux"), 1);
 }
 
 TEST_F(AssetLoader, WithoutServersEveryAssetIsEmptyAtOnce) {

@@ -56,6 +56,17 @@ TEST_F(Promotion, SharingPaysOnceAndNotForACancel) {
     EXPECT_EQ(saved().money, 500);
 }
 
+TEST_F(Promotion, WithdrawnOffersStayAway) {
+    startWith([](saveData& save) { save.shareSpecialBtn = save.hyoukaSpecialBtn = true; });
+    step(2);
+    EXPECT_EQ(textOf("promotionBtn"), SHARE::COIN_PROMO.load());
+    game().hideAllShareBtn();
+    EXPECT_FALSE(isShown("promotionBtn"));
+    restart();
+    step(2);
+    EXPECT_FALSE(isShown("promotionBtn"));
+}
+
 TEST_F(Promotion, AReviewThatCountsAfterItsBalloonWasClosedPaysOnceAndEndsTheOffer) {
     begin();
     away(1);

@@ -16,11 +16,6 @@ constexpr int mostOfOneKind = 500;
 
 using IdTest = std::function<bool(int)>;
 
-template <class List, class Value>
-bool contains(const List& list, const Value& value) {
-    return std::ranges::find(list, value) != list.end();
-}
-
 /// Drops and limits values, and remembers whether it had to.
 class Sieve {
 public:
@@ -156,7 +151,8 @@ bool dropUnknownContent(dataManager& data) {
 void restoreEssentials(saveData& save) {
     save.hasChara.try_emplace(firstChara, false);
     auto& callable = save.setPositionCanDoCharaID;
-    if (!contains(callable, firstChara)) callable.insert(callable.begin(), firstChara);
+    if (std::ranges::count(callable, firstChara) == 0)
+        callable.insert(callable.begin(), firstChara);
     for (int id = 0; id < charasWithComics; ++id) save.endShareChara.try_emplace(id, false);
 
     const auto putOnSale = [](const OwnedMap& owned, SituationMap& situations) {

@@ -53,11 +53,18 @@ dataManager::dataManager() : loaders_(std::make_unique<Loaders>()) {}
 dataManager::~dataManager() = default;
 
 void dataManager::save() {
-    if (store_) attemptWrite("saveData", [this] { store_->save(saveObj); });
+    if (!store_) return;
+    // The progress has the pay for the time away, which a start after a crash must not find again.
+    if (isClosingTimeOnDisk_ && systemSaveObj.closeAppTime.empty()) saveSystemData();
+    attemptWrite("saveData", [this] { store_->save(saveObj); });
 }
 
 void dataManager::saveSystemData() {
-    if (store_) attemptWrite("systemData", [this] { store_->save(systemSaveObj); });
+    if (!store_) return;
+    attemptWrite("systemData", [this] {
+        store_->save(systemSaveObj);
+        isClosingTimeOnDisk_ = !systemSaveObj.closeAppTime.empty();
+    });
 }
 
 Routine dataManager::saveAsync() {
@@ -113,6 +120,7 @@ void dataManager::loadRecords() {
     const Loaded<systemData> clocks = store_->load<systemData>();
     saveObj = progress.record;
     systemSaveObj = clocks.record;
+    isClosingTimeOnDisk_ = !systemSaveObj.closeAppTime.empty();
 
     // Until it is written again, a restored record has only the one copy.
     if (progress.damage == SaveDamage::restored) save();

@@ -63,17 +63,17 @@ public:
     /// The asset folder of a kind of content.
     static std::string resoucePath(contentsType kind);
     /// These log what is missing and give nothing for it.
-    Template loadTemplate(contentsType kind, const std::string& name) const;
-    SpriteRef loadSprite(contentsType kind, const std::string& name) const;
-    std::vector<SpriteRef> loadSprites(contentsType kind,
-                                       const std::vector<std::string>& names) const;
-    std::vector<SpriteRef> loadSliceSprite(contentsType kind, const std::string& name) const;
+    static Template loadTemplate(contentsType kind, const std::string& name);
+    static SpriteRef loadSprite(contentsType kind, const std::string& name);
+    static std::vector<SpriteRef> loadSprites(contentsType kind,
+                                              const std::vector<std::string>& names);
+    static std::vector<SpriteRef> loadSliceSprite(contentsType kind, const std::string& name);
     template <class T>
-    std::shared_ptr<const T> loadDataAsset(contentsType kind, const std::string& name) const {
+    static std::shared_ptr<const T> loadDataAsset(contentsType kind, const std::string& name) {
         return assets().data<T>(resoucePath(kind) + "/" + name);
     }
     /// Frees the assets that nobody holds.
-    void unloadSprite() const;
+    static void unloadSprite();
 
 private:
     struct Loaders;
@@ -98,6 +98,7 @@ private:
 
     std::unique_ptr<Loaders> loaders_;
     std::unique_ptr<SaveStore> store_;
+    bool isClosingTimeOnDisk_ = false;
     bool isFirstAccess_ = false;
     bool isNewVersion_ = false;
 };

@@ -3,10 +3,13 @@
 #include <charconv>
 
 #include "core/data/dataManager.h"
+#include "core/data/sprite_inDirectoryCreateScriptable.h"
 #include "field/fieldSean.h"
 
 namespace poyorin {
 namespace {
+
+using vornelli::inDirectoryCreateScriptable::sprite_inDirectoryCreateScriptable;
 
 /// A character's frames are named AA_BB_CC: character, animation and frame, each counted from 1.
 struct FrameName {
@@ -58,6 +61,15 @@ std::string spriteListOf(FrameName frame) {
     return fmt::format("{}/{:02}", folder, frame.chara);
 }
 
+/// Those of the list that are named, in the order of the list.
+std::vector<SpriteRef> pickFrames(sprite_inDirectoryCreateScriptable list,
+                                  const std::vector<std::string>& names) {
+    std::erase_if(list.sprites, [&](const SpriteRef& sprite) {
+        return std::ranges::count(names, sprite->name()) == 0;
+    });
+    return std::move(list.sprites);
+}
+
 void logMissingSprite(const std::string& name) {
     logError("{}って画像はないよ", name);
 }
@@ -81,13 +93,13 @@ std::string dataManager::resoucePath(contentsType kind) {
     return "";
 }
 
-Template dataManager::loadTemplate(contentsType kind, const std::string& name) const {
+Template dataManager::loadTemplate(contentsType kind, const std::string& name) {
     Template found = assets().findTemplate(resoucePath(kind) + "/" + name);
     if (!found) logError("{}ってテンプレートはないよ", name);
     return found;
 }
 
-SpriteRef dataManager::loadSprite(contentsType kind, const std::string& name) const {
+SpriteRef dataManager::loadSprite(contentsType kind, const std::string& name) {
     if (SpriteRef builtIn = builtInSprite(kind, name)) return builtIn;
     const std::string folder =
         kind == contentsType::chara ? spriteListOf(FrameName(name)) : resoucePath(kind);
@@ -97,15 +109,12 @@ SpriteRef dataManager::loadSprite(contentsType kind, const std::string& name) co
 }
 
 std::vector<SpriteRef> dataManager::loadSprites(contentsType kind,
-                                                const std::vector<std::string>& names) const {
+                                                const std::vector<std::string>& names) {
     std::vector<SpriteRef> sprites;
     if (kind == contentsType::chara && !names.empty()) {
         const FrameName first(names.front());
         if (first.chara > FrameName::firstChara || first.animation >= FrameName::firstPlay) {
-            sprites = assets().sprites(spriteListOf(first));
-            std::erase_if(sprites, [&](const SpriteRef& sprite) {
-                return std::ranges::count(names, sprite->name()) == 0;
-            });
+            sprites = pickFrames({assets().sprites(spriteListOf(first))}, names);
         }
     }
     if (sprites.empty()) {
@@ -114,14 +123,13 @@ std::vector<SpriteRef> dataManager::loadSprites(contentsType kind,
     return sprites;
 }
 
-std::vector<SpriteRef> dataManager::loadSliceSprite(contentsType kind,
-                                                    const std::string& name) const {
+std::vector<SpriteRef> dataManager::loadSliceSprite(contentsType kind, const std::string& name) {
     auto sprites = assets().sprites(resoucePath(kind) + "/" + name);
     if (sprites.empty()) logMissingSprite(name);
     return sprites;
 }
 
-void dataManager::unloadSprite() const {
+void dataManager::unloadSprite() {
     assets().releaseUnused();
 }
 

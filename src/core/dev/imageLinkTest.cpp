@@ -7,17 +7,13 @@ namespace poyorin {
 
 void imageLinkTest::onStart() {
     logInfo("STORY IMG TEST -----------------");
-    const std::string folder = dataManager::resoucePath(contentsType::story);
     int checked = 0;
     int missing = 0;
     for (const StoryRow& page : mainStory->param) {
         if (page.imgName.empty() || page.imgName == CurrentImgName) continue;
         CurrentImgName = page.imgName;
         ++checked;
-        if (!assets().findSprite(folder + "/" + CurrentImgName)) {
-            logError("{}って画像はないよ", CurrentImgName);
-            ++missing;
-        }
+        if (!dataManager::loadSprite(contentsType::story, CurrentImgName)) ++missing;
         logInfo("{}", CurrentImgName);
     }
     if (summary) summary->text = fmt::format("{} story pictures, {} missing", checked, missing);

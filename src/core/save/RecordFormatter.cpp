@@ -3,57 +3,24 @@
 #include <msgpack.hpp>
 #include <span>
 
+#include "core/save/GeneratedResolver.h"
 #include "core/save/SaveFields.h"
 
 namespace poyorin {
 namespace {
 
 using Value = msgpack::object;
+using Writer = msgpack::packer<msgpack::sbuffer>;
 
 template <class T>
-concept Enumeration = std::is_enum_v<T>;
+void writeValue(Writer& out, const T& value) {
+    GeneratedResolver<T>::write(out, value);
+}
 
-class Writer {
-public:
-    std::string bytes() const { return {buffer_.data(), buffer_.size()}; }
-
-    void nil() { packer_.pack_nil(); }
-    void beginArray(std::size_t size) { packer_.pack_array(std::uint32_t(size)); }
-    void beginMap(std::size_t size) { packer_.pack_map(std::uint32_t(size)); }
-
-    void write(int value) { packer_.pack(value); }
-    void write(bool value) { packer_.pack(value); }
-    void write(std::string_view text) { packer_.pack(text); }
-    void write(Enumeration auto value) { write(int(value)); }
-
-    template <class Element>
-    void write(const std::vector<Element>& list) {
-        beginArray(list.size());
-        for (const Element& element : list) write(element);
-    }
-
-    template <class Key, class Mapped>
-    void write(const tsl::ordered_map<Key, Mapped>& map) {
-        beginMap(map.size());
-        for (const auto& [key, value] : map) {
-            write(key);
-            write(value);
-        }
-    }
-
-    template <class Field>
-    void writeField(std::string_view name, const Field& field) {
-        if constexpr (std::is_same_v<Field, std::string>) {
-            // Files say "no wallpaper" with nil, but "no closing time" with an empty text.
-            if (name == "roomSpriteName" && field.empty()) return nil();
-        }
-        write(field);
-    }
-
-private:
-    msgpack::sbuffer buffer_;
-    msgpack::packer<msgpack::sbuffer> packer_{buffer_};
-};
+template <class T>
+T readValue(const Value& value) {
+    return GeneratedResolver<T>::read(value);
+}
 
 void expectType(const Value& value, msgpack::type::object_type type) {
     if (value.type != type) throw msgpack::type_error();
@@ -71,43 +38,94 @@ std::span<const msgpack::object_kv> entriesOf(const Value& value) {
     return {value.via.map.ptr, value.via.map.size};
 }
 
-void read(const Value& value, int& number) {
-    number = value.as<int>();
-}
+}  // namespace
 
-void read(const Value& value, bool& flag) {
-    flag = value.as<bool>();
-}
+/// Numbers and flags.
+template <class Primitive>
+struct BuiltinFormatter {
+    static_assert(std::is_integral_v<Primitive>, "GeneratedResolver.h has no line for this type");
 
-void read(const Value& value, std::string& text) {
-    if (value.is_nil()) return;
-    expectType(value, msgpack::type::STR);
-    text = value.as<std::string>();
-}
+    static void write(Writer& out, Primitive primitive) { out.pack(primitive); }
+    static Primitive read(const Value& value) { return value.as<Primitive>(); }
+};
 
-template <Enumeration Enum>
-void read(const Value& value, Enum& choice) {
-    choice = Enum(value.as<int>());
-}
+template <>
+struct BuiltinFormatter<std::string> {
+    static void write(Writer& out, const std::string& text) { out.pack(text); }
+
+    static std::string read(const Value& value) {
+        if (value.is_nil()) return "";
+        expectType(value, msgpack::type::STR);
+        return value.as<std::string>();
+    }
+};
+
+template <class Enum>
+struct EnumFormatter {
+    static void write(Writer& out, Enum choice) { writeValue(out, int(choice)); }
+    static Enum read(const Value& value) { return Enum(readValue<int>(value)); }
+};
 
 template <class Element>
-void read(const Value& value, std::vector<Element>& list) {
-    for (const Value& element : elementsOf(value)) read(element, list.emplace_back());
-}
+struct ListFormatter {
+    static void write(Writer& out, const std::vector<Element>& list) {
+        out.pack_array(std::uint32_t(list.size()));
+        for (const Element& element : list) writeValue(out, element);
+    }
+
+    static std::vector<Element> read(const Value& value) {
+        std::vector<Element> list;
+        for (const Value& element : elementsOf(value)) list.push_back(readValue<Element>(element));
+        return list;
+    }
+};
 
 template <class Key, class Mapped>
-void read(const Value& value, tsl::ordered_map<Key, Mapped>& map) {
-    for (const msgpack::object_kv& entry : entriesOf(value)) {
-        Key key{};
-        read(entry.key, key);
-        if (map.contains(key)) throw SaveError("a map has the same key twice");
-        read(entry.val, map[key]);
+struct MapFormatter {
+    static void write(Writer& out, const tsl::ordered_map<Key, Mapped>& map) {
+        out.pack_map(std::uint32_t(map.size()));
+        for (const auto& [key, mapped] : map) {
+            writeValue(out, key);
+            writeValue(out, mapped);
+        }
     }
+
+    static tsl::ordered_map<Key, Mapped> read(const Value& value) {
+        tsl::ordered_map<Key, Mapped> map;
+        for (const msgpack::object_kv& entry : entriesOf(value)) {
+            if (!map.try_emplace(readValue<Key>(entry.key), readValue<Mapped>(entry.val)).second) {
+                throw SaveError("a map has the same key twice");
+            }
+        }
+        return map;
+    }
+};
+
+namespace {
+
+template <class Field>
+void writeField(Writer& out, std::string_view name, const Field& field) {
+    if constexpr (std::is_same_v<Field, std::string>) {
+        // Files say "no wallpaper" with nil, but "no closing time" with an empty text.
+        if (name == "roomSpriteName" && field.empty()) {
+            out.pack_nil();
+            return;
+        }
+    }
+    writeValue(out, field);
+}
+
+template <class Write>
+std::string bytesOf(Write write) {
+    msgpack::sbuffer buffer;
+    Writer out(buffer);
+    write(out);
+    return {buffer.data(), buffer.size()};
 }
 
 template <class Record>
-std::size_t fieldCount(const Record& record) {
-    std::size_t count = 0;
+std::uint32_t fieldCount(const Record& record) {
+    std::uint32_t count = 0;
     forEachField(record, [&](std::string_view, const auto&) { ++count; });
     return count;
 }
@@ -138,14 +156,11 @@ std::optional<Record> parse(std::string_view bytes, Fill fill) {
 
 template <class Record>
 std::string RecordFormatter<Record>::encode(const std::optional<Record>& record) {
-    Writer out;
-    if (record) {
-        out.beginArray(fieldCount(*record));
-        forEachField(*record, [&](auto name, const auto& field) { out.writeField(name, field); });
-    } else {
-        out.nil();
-    }
-    return out.bytes();
+    if (!record) return bytesOf([](Writer& out) { out.pack_nil(); });
+    return bytesOf([&](Writer& out) {
+        out.pack_array(fieldCount(*record));
+        forEachField(*record, [&](auto name, const auto& field) { writeField(out, name, field); });
+    });
 }
 
 template <class Record>
@@ -157,22 +172,21 @@ std::optional<Record> RecordFormatter<Record>::decode(std::string_view bytes) {
             throw SaveError("the record ends before its data does");
         }
         std::size_t index = 0;
-        forEachField(record, [&](std::string_view, auto& field) {
-            field = {};
-            if (index < elements.size()) read(elements[index++], field);
+        forEachField(record, [&]<class Field>(std::string_view, Field& field) {
+            field = index < elements.size() ? readValue<Field>(elements[index++]) : Field{};
         });
     });
 }
 
 template <class Record>
 std::string Packer<Record>::encode(const Record& record) {
-    Writer out;
-    out.beginMap(fieldCount(record));
-    forEachField(record, [&](std::string_view name, const auto& field) {
-        out.write(name);
-        out.writeField(name, field);
+    return bytesOf([&](Writer& out) {
+        out.pack_map(fieldCount(record));
+        forEachField(record, [&](std::string_view name, const auto& field) {
+            out.pack(name);
+            writeField(out, name, field);
+        });
     });
-    return out.bytes();
 }
 
 template <class Record>
@@ -180,8 +194,8 @@ std::optional<Record> Packer<Record>::decode(std::string_view bytes) {
     return parse<Record>(bytes, [](Record& record, const Value& root, std::string_view) {
         for (const msgpack::object_kv& entry : entriesOf(root)) {
             const auto key = entry.key.as<std::string>();
-            forEachField(record, [&](std::string_view name, auto& field) {
-                if (name == key) read(entry.val, field);
+            forEachField(record, [&]<class Field>(std::string_view name, Field& field) {
+                if (name == key) field = readValue<Field>(entry.val);
             });
         }
     });

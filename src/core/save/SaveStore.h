@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/save/AppDataPath.h"
 #include "core/save/localSave.h"
 #include "core/save/saveMsgPack.h"
-#include "platform/Device.h"
 
 namespace poyorin {
 
@@ -11,7 +11,7 @@ class SaveStore {
 public:
     SaveStore(platform::Files& files, const platform::Clock& clock,
               const platform::DeviceFacts& device)
-        : current_(files, clock, device.internalFolder),
+        : current_(files, clock, Vornelli::Utils::AppDataPath::GetInternal(device)),
           legacy_(files, clock, device.persistentFolder),
           IsUseMsgPackCli(legacy_.hasFile<systemData>()) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/save/Envelope.h"
-#include "core/save/RecordFormatter.h"
+#include "core/save/GeneratedResolver.h"
 #include "core/save/SaveBackEnd.h"
 #include "core/save/SaveFields.h"
 
@@ -19,25 +19,25 @@ public:
 
     template <class Record>
     void saveEncrypt(const Record& record, std::string_view name) {
-        write(orTypeName<Record>(name), envelope::seal(RecordFormatter<Record>::encode(record)));
+        write(orTypeName<Record>(name), envelope::seal(GeneratedResolver<Record>::encode(record)));
     }
 
     template <class Record>
     Loaded<Record> loadEncrypt(std::string_view name) {
-        return readSealed<Record>(orTypeName<Record>(name), RecordFormatter<Record>::decode);
+        return readSealed<Record>(orTypeName<Record>(name), GeneratedResolver<Record>::decode);
     }
 
     /// The same without encryption, for files that a developer wants to look into.
     template <class Record>
     void save(const Record& record, std::string_view name) {
         write(orTypeName<Record>(name),
-              envelope::withLength(RecordFormatter<Record>::encode(record)));
+              envelope::withLength(GeneratedResolver<Record>::encode(record)));
     }
 
     template <class Record>
     Loaded<Record> load(std::string_view name) {
         return read<Record>(orTypeName<Record>(name), [](std::string_view bytes) {
-            return RecordFormatter<Record>::decode(envelope::takeBlock(bytes));
+            return GeneratedResolver<Record>::decode(envelope::takeBlock(bytes));
         });
     }
 

@@ -76,7 +76,7 @@ void soundManager::PlaySe(const std::string& name, soundManger_clipState set) {
     AudioClipRef clip = onSe ? findClip(name, set) : nullptr;
     if (!clip) return;
     seQueue.push_back(std::move(clip));
-    if (!seRoutine_.isRunning()) seRoutine_ = run(playQueuedEffects(set));
+    if (!isLoopSeCorutine()) seRoutine_ = run(playQueuedEffects(set));
 }
 
 void soundManager::StopSe(const std::string& name) {
@@ -225,8 +225,9 @@ Routine soundManager::playQueuedEffects(soundManger_clipState set) {
             const Ref<AudioSource> channel = *free;
             playOn(*channel, std::move(seQueue.front()));
             seQueue.pop_front();
-            if (set == SE)
+            if (set == SE) {
                 run(delay(channel->clip->length(), [channel] { releaseData(*channel); }));
+            }
         }
         co_await nextFrame();
     }

@@ -69,6 +69,7 @@ private:
     void onPause(bool paused) override;
     void onDisable() override;
 
+    bool isLoopSeCorutine() const { return seRoutine_.isRunning(); }
     AudioClipRef findClip(const std::string& name, soundManger_clipState set) const;
     AudioClipRef getBgm(const std::string& name, soundManger_clipState set) const;
     Routine playQueuedEffects(soundManger_clipState set);

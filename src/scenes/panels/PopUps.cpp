@@ -72,7 +72,7 @@ Contents& addContents(popUp& frame, std::string name) {
 
 /// `faces` are the button's, by situation.
 template <class Contents>
-Contents& addStoreContents(popUp& frame, std::string name, std::vector<std::string> faces) {
+Contents& addStoreContents(popUp& frame, std::string name, const std::vector<std::string>& faces) {
     auto& contents = addContents<Contents>(frame, std::move(name));
     Object& card = contents.object();
     contents.priceColors = priceColors;

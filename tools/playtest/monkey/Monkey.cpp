@@ -230,7 +230,9 @@ void Monkey::checkScreens() {
     // Taps that are still queued would get in the way.
     player_.step(2);
     checkHoldings();
-    if (!app().isQuitting()) checkWayBackToField(player_, dice_);
+    if (app().isQuitting()) return;
+    checkWayBackToField(player_, dice_);
+    for (const std::string& fault : contradictionsInSave()) logError("In the save, {}", fault);
 }
 
 void Monkey::rememberHoldings() {

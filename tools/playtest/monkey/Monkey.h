@@ -4,7 +4,7 @@
 #include <set>
 
 #include "Dice.h"
-#include "Holdings.h"
+#include "SaveChecks.h"
 #include "support/Player.h"
 
 namespace playtest {

@@ -96,8 +96,9 @@ bool tryButton(Player& player, const HudButton& button) {
         const Object* shown = Player::findShown(button.name);
         return shown ? Player::tapPoint(*shown) : std::nullopt;
     };
-    // The first tap may find the bar folding out, and send it back.
-    for (int taps = 0; taps < 2 && !reach() && coverOfField().empty(); ++taps) {
+    // The bar may be folding just now.
+    player.wait(foldingTime);
+    if (!reach() && coverOfField().empty()) {
         player.tap("hud/menu");
         player.wait(foldingTime);
     }

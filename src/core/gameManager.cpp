@@ -44,6 +44,13 @@ Template otherTemplate(const std::string& name) {
     return dataManager::loadTemplate(contentsType::empty, name);
 }
 
+/// Returns what the save had room for, as the counter must not offer more than the save holds.
+int addToSave(int coins) {
+    const int before = progress().money;
+    addSaturating(progress().money, coins);
+    return progress().money - before;
+}
+
 void reportSpending(int amount) {
     if (amount < 0) Analytics::useVirtualMoney(amount);
 }
@@ -60,7 +67,7 @@ std::string gameManager::secondToTimeFormat(int seconds) {
 }
 
 void gameManager::addAndShowMoney(int amount, bool onlyShowMoney) {
-    if (!onlyShowMoney) addSaturating(progress().money, amount);
+    if (!onlyShowMoney) amount = addToSave(amount);
     addSaturating(money, amount);
     howGetMoney->howGetMoney(amount);
     if (moneyUI) moneyUI->ShowMoney(amount);
@@ -69,7 +76,7 @@ void gameManager::addAndShowMoney(int amount, bool onlyShowMoney) {
 }
 
 void gameManager::addAndShowMoneyLoad(int amount) {
-    addSaturating(progress().money, amount);
+    amount = addToSave(amount);
     addSaturating(money, amount);
     if (moneyUI) moneyUI->loadMoneyAndAnim(amount);
     reportSpending(amount);

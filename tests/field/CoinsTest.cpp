@@ -58,5 +58,16 @@ TEST_F(CoinsTest, AFortuneMakesOnlyAHandfulOfCoinsAndStopsAtTheLargestInt) {
     EXPECT_TRUE(findAllWithTag("coin").empty());
 }
 
+TEST_F(CoinsTest, ARewardLeavesRoomForTheCoinsInTheBox) {
+    open([](saveData& save) { save.money = INT_MAX - 100; });
+    box().setAndShowCoins(60);
+    game().addAndShowMoney(500, false);
+    game().addAndShowMoney(-1000, false);
+    tap("coinBox");
+    wait(1);
+    EXPECT_EQ(game().money, INT_MAX - 1000);
+    EXPECT_EQ(saved().money, INT_MAX - 1000);
+}
+
 }  // namespace
 }  // namespace poyorin

@@ -27,6 +27,16 @@ void storyPanel::showStory(int storyID) {
 
 void storyPanel::close() {
     menuPanel::close();
+    countStory();
+}
+
+// The back key hides the panel through the switcher, without a call of `close`.
+void storyPanel::onUpdate() {
+    if (isCountDue_ && !wrap->isActive()) countStory();
+}
+
+void storyPanel::countStory() {
+    isCountDue_ = false;
     // With nothing left to read, a story that missed its count would block the level for good.
     if (std::exchange(isNewStory, false) || !hasUnreadStory()) {
         dataManager::instance->checkLevelUp(levelDataGoal::story, 1, true);
@@ -45,6 +55,7 @@ void storyPanel::onCreate() {
 }
 
 void storyPanel::myOnEnable() {
+    isCountDue_ = true;
     const OwnedMap& stories = dataManager::instance->saveObj.hasStory;
     getStoryCount->text = std::to_string(stories.size());
     for (const auto& [id, isNew] : stories) unlockIcon(id, isNew);

@@ -27,13 +27,17 @@ public:
 
 private:
     void onCreate() override;
+    void onUpdate() override;
     void myOnEnable();
+    void countStory();
     void newIconEvent(contentsType kind, int id, bool isShow);
     void clickIcon(menuPanelIcons& icon) { showStory(icon.myID); }
     void unlockIcon(int id, bool isNew) const;
     Routine fadeToStory(int storyID);
 
     bool isNewStory = false;
+    /// The list was opened, and its closing has not been reported to the level yet.
+    bool isCountDue_ = false;
     Routine fade_;
 };
 

@@ -67,6 +67,15 @@ TEST_F(Stories, ANewStoryCountsOnce) {
     EXPECT_EQ(storiesCounted(), 1);
 }
 
+TEST_F(Stories, LeavingTheListByTheBackKeyCountsToo) {
+    startWithStoryGoal(5);
+    openPanel("storyBtn");
+    peekAt("stories/story1");
+    back();
+    step(3);
+    EXPECT_EQ(storiesCounted(), 1);
+}
+
 TEST_F(Stories, AStoryThatMissedItsCountCannotBlockTheLevel) {
     startWithStoryGoal(1);
     openPanel("storyBtn");

@@ -17,24 +17,27 @@ bool isHangul(gunichar c) {
     return c >= 0xac00 && c <= 0xd7a3;
 }
 
-bool isKanaOrKanji(gunichar c) {
+bool isKanaOrHan(gunichar c) {
     return (c >= 0x3041 && c <= 0x30ff) || (c >= 0x4e00 && c <= 0x9fff);
 }
 
-/// Pango would break between any two letters of Korean, and of Japanese that is written with spaces
-/// as in a picture book. Words read better whole.
+/// Pango would break between any two letters. Korean words read better whole, and so do the short
+/// clauses of Chinese and the phrases of Japanese that is spaced as in a picture book.
 std::string keepWordsWhole(const char* text, std::string_view language) {
-    const bool isSpacedJapanese = language.starts_with("ja") && std::strchr(text, ' ');
+    constexpr int longestPhrase = 12;
+    const bool hasPhrases =
+        language.starts_with("zh") || (language.starts_with("ja") && std::strchr(text, ' '));
     std::string joined;
     gunichar previous = ' ';
+    int phraseLength = 0;
     for (const char* at = text; *at != '\0'; at = g_utf8_next_char(at)) {
         const gunichar current = g_utf8_get_char(at);
-        const bool continuesWord = isHangul(current)
-                                       ? !g_unichar_isspace(previous)
-                                       : isSpacedJapanese && g_unichar_isalnum(previous) &&
-                                             (isKanaOrKanji(current) || isKanaOrKanji(previous)) &&
-                                             g_unichar_isalnum(current);
-        if (continuesWord) joined += "\u2060";
+        phraseLength = g_unichar_isalnum(current) ? phraseLength + 1 : 0;
+        const bool continuesPhrase = hasPhrases && phraseLength > 1 &&
+                                     phraseLength <= longestPhrase &&
+                                     (isKanaOrHan(current) || isKanaOrHan(previous));
+        const bool continuesWord = isHangul(current) && !g_unichar_isspace(previous);
+        if (continuesPhrase || continuesWord) joined += "\u2060";
         joined.append(at, std::size_t(g_utf8_next_char(at) - at));
         previous = current;
     }

@@ -27,12 +27,14 @@ void buildLine(Object& object, const CommentSettings& settings) {
 
     auto& line = object.add<nikonikoTextLine>();
     line.darkOutline = kit::cocoa;
+    // Calms whatever the words pass over.
+    Image& backing = kit::picture(object, "backing", "ui/chip");
+    backing.color = kit::cocoa.withAlpha(0.38F);
+    line.backing = backing.object();
     line.imgRender = kit::pictureFrame(object, "icon", {iconWidth - 6, iconWidth});
-    line.imgRender->object().docked(anchor::left).at(0, 6);
+    line.imgRender->object().docked(anchor::left).at(-8, 6);
 
     Text& text = kit::outlined(kit::label(object, "text", {}, settings.fontSize));
-    // Bolder than on a button, as it passes over everything on the field.
-    text.outlineWidth = 3.8F;
     text.object().at(iconWidth, 0);
     text.alignment = anchor::left;
     text.wraps = false;

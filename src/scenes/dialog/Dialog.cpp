@@ -39,6 +39,8 @@ private:
 void buildDialog(Object& scene) {
     auto& dialog = kit::canvas(scene, "dialogs", kit::Layer::dialog).add<yesNobox>();
     dialog.wrap = kit::modal(dialog.object(), "dialog").hidden();
+    // Darker than others, as it often lies over windows of its own size.
+    dialog.wrap->get<Fill>()->color.a = 0.7F;
     Object& window = kit::window(*dialog.wrap, {}).at(0, -20);
     kit::picture(window, "mascot", "festive/peeking").object().anchored(anchor::top).at(0, 42);
 

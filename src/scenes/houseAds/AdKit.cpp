@@ -28,7 +28,7 @@ Text& rowText(Object& row, std::string name, float y, float height, int fontSize
 
 Object& screen(Object& root, std::string name, Vec2 windowSize) {
     root.name = std::move(name);
-    root.sized(screenSize).add<Fill>(kit::shade);
+    root.sized(screenSize).add<Fill>(kit::shade.withAlpha(0.7F));
     return kit::window(root, windowSize).at(0, -12);
 }
 

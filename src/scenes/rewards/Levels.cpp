@@ -185,7 +185,7 @@ void addRewardCards(levelUpPopUp& popUp, Object& window, Clip& opening) {
 levelUpPopUp& addLevelUpPopUp(Object& scene) {
     Object& canvas = kit::canvas(scene, "levelUp", kit::Layer::levelUp);
     Object& backdrop = kit::modal(canvas, "backdrop").hidden();
-    backdrop.get<Fill>()->color = Color::hex(0xf7bd7c, 0.97F);
+    backdrop.get<Fill>()->color = Color::hex(0xf7bd7c);
     kit::sunburst(backdrop, 1400);
     kit::confettiRain(backdrop);
     auto& popUp = canvas.addChild("popUp").hidden().add<levelUpPopUp>();

@@ -10,6 +10,7 @@ namespace {
 constexpr float moveSpeed = 100;
 /// A comment below this size lets the next one follow when it is half-way in.
 constexpr Vec2 shortComment{650, 70};
+constexpr Vec2 backingMargin{12, 2};
 
 }  // namespace
 
@@ -22,6 +23,7 @@ void nikonikoTextLine::start(const content& comment, float laneY, float canvasWi
     object().localPosition = defaultPos + Vec2{0, laneY};
 
     const Vec2 size = txtRender->preferredSize();
+    if (backing) backing->sized(size + backingMargin * 2).at(iconWidth + size.x / 2, 0);
     const bool isShort = size.x < shortComment.x && size.y < shortComment.y;
     targetX = defaultPos.x - (size.x + iconWidth + canvasWidth);
     targetXForCenter = defaultPos.x - iconWidth - (isShort ? size.x / 2 : size.x);

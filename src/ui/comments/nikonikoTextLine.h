@@ -22,6 +22,8 @@ public:
 
     Ref<Image> imgRender;
     Ref<Text> txtRender;
+    /// Lies behind the text, and takes its size. May be null.
+    Ref<Object> backing;
     /// What stands for black in the outline.
     Color darkOutline = Color::hex(0);
     /// Raised once the line is far enough in for the next to follow. Both events lose their

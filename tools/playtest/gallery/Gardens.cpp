@@ -31,6 +31,7 @@ struct Progress {
     int filledSpots = 0;
     int foods = 0;
     int friends = 0;
+    int guestsOfEach = 0;
     int stories = 0;
 };
 
@@ -53,7 +54,7 @@ void advance(saveData& save, const Progress& to) {
     }
     for (int id = 0; id < to.friends; ++id) {
         save.hasChara[id] = false;
-        save.hasCharaField[id] = id == 0 ? 6 : 1;
+        save.hasCharaField[id] = to.guestsOfEach;
     }
     for (int id = 0; id < to.stories; ++id) save.hasStory[id] = id == to.stories - 1;
 }
@@ -67,6 +68,7 @@ void cosy(saveData& save) {
                    .filledSpots = 3,
                    .foods = 1,
                    .friends = 8,
+                   .guestsOfEach = 3,
                    .stories = 6});
     for (const int toy : {3, 4}) stockToy(save, toy, itemSituation::DISABLE);
     for (const int toy : {5, firstOutdoorToy}) stockToy(save, toy, itemSituation::SALE);
@@ -78,11 +80,12 @@ void grown(saveData& save) {
     cosy(save);
     advance(save, {.level = 15,
                    .coins = 4650,
-                   .tables = 4,
+                   .tables = 5,
                    .meadows = 1,
                    .filledSpots = 10,
                    .foods = 3,
                    .friends = 21,
+                   .guestsOfEach = 2,
                    .stories = 13});
     stockGoods(save, firstMeadow + 1, itemSituation::SALE);
 }
@@ -96,6 +99,7 @@ void complete(saveData& save) {
                    .filledSpots = 16,
                    .foods = 5,
                    .friends = 30,
+                   .guestsOfEach = 1,
                    .stories = 21});
     stockToy(save, 6, itemSituation::SALE);
     for (const int wallpaper : {7, 8}) stockGoods(save, wallpaper, itemSituation::SALE);

@@ -25,6 +25,17 @@ void pageToTheEnd(Guide& guide) {
     guide.player.wait(1);
 }
 
+/// Serves every table that is in reach, once a second.
+void keepHouse(Guide& guide, int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+        for (int table = 0; table < Player::saved().tableCount; ++table) {
+            const auto point = Player::tapPoint(Player::shown(fmt::format("table{}", table)));
+            if (point) guide.player.tapAt(*point);
+        }
+        guide.player.wait(1);
+    }
+}
+
 void firstStart(Guide& guide) {
     guide.player.start();
     guide.player.wait(1.5);
@@ -59,14 +70,14 @@ void testers(Guide& guide) {
 
 void field(Guide& guide) {
     guide.begin(gardens::cosy);
-    guide.player.wait(14);
+    keepHouse(guide, 26);
     guide.see("small");
     for (const auto& [sight, garden] :
          {std::pair{"middle", &gardens::grown}, {"large", &gardens::complete}}) {
         guide.begin(garden);
-        guide.player.wait(8);
         for (int i = 0; i < 2; ++i) guide.player.pinch(screenRect.center(), 0.5F);
         guide.player.drag({500, 460}, {460, 410});
+        keepHouse(guide, 8);
         guide.see(sight);
     }
     for (const char* wallpaper : {"room1", "room2", "room3"}) {
@@ -88,7 +99,7 @@ void visitors(Guide& guide) {
     guide.see("video", "adCard");
     guide.answer("present-opened");
     guide.player.waitUntil([] { return Player::isShown("bunney/body"); });
-    guide.player.wait(14);
+    guide.player.wait(7);
     guide.see("walker", "bunney/body");
 }
 
@@ -226,7 +237,7 @@ void flyers(Guide& guide) {
     guide.tap("callBtn");
     guide.see("field-full", "toast");
 
-    guide.begin(but(gardens::cosy, [](saveData& save) { save.hasCharaField[0] = 45; }));
+    guide.begin(but(gardens::cosy, [](saveData& save) { save.hasCharaField[0] = 26; }));
     guide.tap({"flyerBtn", "flyers/free"});
     guide.answer("nearly-full");
     guide.see("free-overlay", "flyerOverlay/free");
@@ -269,6 +280,7 @@ void promotions(Guide& guide) {
     guide.tap("balloon/accept");
     guide.player.away(5);
     guide.answer("review-thanks");
+    guide.player.waitUntil([] { return !Player::isShown("toast"); });
     guide.tap("screenshotBtn");
     guide.see("screenshot", "shareSheet");
 

@@ -52,11 +52,6 @@ balloonStatus addBalloon(Object& page, const std::string& kind, int place) {
     Object& shape = kit::picture(wrap, "shape", "story/viewer/" + kind).object();
     Text& text = kit::label(wrap, "text", {350, 124}, 26);
     text.object().at(0, 3);
-    if (kind == "shout") {
-        // As loud as its lines allow.
-        text.fontSize = 34;
-        text.wraps = false;
-    }
     return {wrap, carries(wrap, text), shape};
 }
 

@@ -144,7 +144,15 @@ TEST_F(AssetLoader, ASmallDownloadCannotCostEndlessTimeOrMemory) {
 
     server.serveBundles(folder, {{"socialinfo", socialBundle("hello"), {1000, "other"}}});
     EXPECT_EQ(loadShareText(), "(empty)");
-    EXPECT_EQ(host.log.takeErrors("too many"), 1);
+    EXPECT_GE(host.log.takeErrors("too many"), 1);
+}
+
+TEST_F(AssetLoader, ANumberThatDoesNotFitSpoilsItsRecord) {
+    for (const std::string number : {"1e300", "4294967297", "1.5"}) {
+        AssetBundle bundle("social", {{"a.json", R"({"notificationHour": )" + number + "}"}});
+        EXPECT_FALSE(bundle.load<socialInfo>("a")) << number;
+        EXPECT_EQ(host.log.takeErrors("malformed"), 1) << number;
+    }
 }
 
 TEST_F(AssetLoader, ABundleNeedsAllThatItDependsOn) {

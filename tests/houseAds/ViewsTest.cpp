@@ -245,10 +245,12 @@ TEST_F(Views, AdsComeUnaskedFromTheSecondStartAndAfterTwoMinutesAway) {
     EXPECT_FALSE(isShown("offerInterstitial") || isShown("houseInterstitial"));
     restart();
     wait(6);
-    // The first story was left unfinished, and goes on once the ad is gone.
+    EXPECT_FALSE(isShown("offerInterstitial")) << "over the unfinished first story";
+    tap("viewer/skip");
+    wait(1);
+    EXPECT_TRUE(isShown("offerInterstitial"));
     back();
     EXPECT_FALSE(isShown("offerInterstitial"));
-    EXPECT_TRUE(tapPoint(shown("viewer/skip")));
 
     for (const auto& [seconds, screen] :
          {std::pair{119.9, ""}, {120.0, "offerInterstitial"}, {120.0, "offerWall"}}) {

@@ -19,7 +19,13 @@ void VornelliAdsController::setIsShownInterstitial(bool isShown) {
 }
 
 void VornelliAdsController::onStart() {
-    if (!dataManager::instance->isFirstAcessApp()) VornelliOfferWall::ShowInterstitial();
+    if (!dataManager::instance->isFirstAcessApp()) run(showAtStart());
+}
+
+Routine VornelliAdsController::showAtStart() {
+    // A first story that was left unfinished would open behind the ad and take its back key.
+    while (!dataManager::instance->saveObj.finishFirstStory) co_await nextFrame();
+    VornelliOfferWall::ShowInterstitial();
 }
 
 void VornelliAdsController::onPause(bool paused) {

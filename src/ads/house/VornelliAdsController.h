@@ -16,6 +16,7 @@ public:
 private:
     void onStart() override;
     void onPause(bool paused) override;
+    static Routine showAtStart();
 
     /// When the game went to the background, in milliseconds since 1970.
     std::int64_t time = 0;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/Heap.h"
 #include "scenes/Install.h"
 
 namespace {
@@ -31,6 +32,7 @@ void play(DesktopHost& host, const GameOptions& options) {
         for (const InputEvent& event : events) engine::input().post(event);
         game.step(host.awaitFrame(game.targetFrameRate));
         game.draw();
+        if (game.frameCount() == 1) logInfo("Poyorin {} is on screen", POYORIN_VERSION);
     }
     game.setPaused(true);
 }
@@ -81,6 +83,7 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    prepareHeap();
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {

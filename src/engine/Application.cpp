@@ -55,13 +55,13 @@ void Application::step(double elapsedSeconds) {
 
 void Application::draw() {
     auto& display = service<platform::Display>();
-    render(display);
+    render(display, Lateness::allowed);
     display.present();
 }
 
 platform::Bitmap Application::captureScreen() {
     auto& display = service<platform::Display>();
-    render(display);
+    render(display, Lateness::forbidden);
     return display.capture();
 }
 

@@ -23,7 +23,7 @@ void installGame() {
     installMediation();
     installHouseAds();
     installStartup();
-    app().scenes().add("fieldSean", buildFieldScene, {"field", "ui", "ui/icon", "chara/01"});
+    app().scenes().add("fieldSean", buildFieldScene, {"field", "chara/01"});
     installShowrooms();
     app().scenes().add("imageLinkTest", buildImageLinkTestScene);
 }

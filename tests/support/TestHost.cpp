@@ -5,10 +5,10 @@
 
 #include "platform/Worker.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/LibPngCodec.h"
 #include "platform/desktop/LoggedJavaBridge.h"
 #include "platform/desktop/PangoTypesetter.h"
 #include "platform/desktop/SdlDisplay.h"
-#include "platform/desktop/SdlPngCodec.h"
 
 namespace support {
 namespace {
@@ -145,7 +145,7 @@ TestHost::TestHost(bool echoesLog)
     services.provide<Worker, FrameWorker>();
     services.provide<JavaBridge, desktop::LoggedJavaBridge>();
     services.provide<Display, NullDisplay>();
-    services.provide<PngCodec, desktop::SdlPngCodec>();
+    services.provide<PngCodec, desktop::LibPngCodec>();
     services.provide<Typesetter, desktop::PangoTypesetter>();
     device.details.operatingSystem = "Test OS 1.0";
     device.details.randomSeed = 1;

@@ -7,7 +7,7 @@
 
 #include "engine/Application.h"
 #include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/SdlPngCodec.h"
+#include "platform/desktop/LibPngCodec.h"
 #include "platform/desktop/SystemClock.h"
 
 namespace fuzz {
@@ -32,7 +32,7 @@ private:
         services.provide<platform::Clock, desktop::SystemClock>();
         services.provide<platform::Device, desktop::DesktopDevice>(
             desktop::DesktopOptions{.dataFolder = "unused"}, nullptr);
-        services.provide<platform::PngCodec, desktop::SdlPngCodec>();
+        services.provide<platform::PngCodec, desktop::LibPngCodec>();
         return services;
     }
 

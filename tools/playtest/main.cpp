@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Script.h"
+#include "bench/Bench.h"
 #include "bot/Playthrough.h"
 #include "gallery/Gallery.h"
 #include "monkey/MonkeyRun.h"
@@ -47,6 +48,12 @@ int run(int argc, char** argv) {
     pictures->add_option("tours", tours, "Only these")->check(CLI::IsMember(gallery::tourNames()));
     CLI::App* bot = commandLine.add_subcommand("bot", "Play from the first start to the end");
     bot->add_option("--style", style)->check(CLI::IsMember(playtest::stylesByName));
+    playtest::BenchOptions benchOptions;
+    CLI::App* bench = commandLine.add_subcommand("bench", "Measure the performance figures");
+    bench->add_option("figure", benchOptions.figures, "Only these")
+        ->check(CLI::IsMember(playtest::benchFigures()));
+    bench->add_option("--hours", benchOptions.hours, "The simulated play for the memory figure")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
     if (!dataFolder.empty()) player.host.useDataFolder(dataFolder);
@@ -57,6 +64,8 @@ int run(int argc, char** argv) {
     if (*script) playtest::runScript(player, scriptFile, scene, report);
     if (*pictures) report["pictures"] = gallery::takePictures(player, pictureFolder, tours);
     if (*bot) playtest::playThrough(player, playtest::stylesByName.at(style), report);
+    benchOptions.locale = facts.locale;
+    if (*bench) playtest::runBench(benchOptions, report);
 
     const auto errors =
         *monkey ? playtest::runMonkeys(steps, facts.randomSeed, report) : player.host.log.errors();

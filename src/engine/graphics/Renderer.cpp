@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/PostEffect.h"
+#include "engine/graphics/Residency.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Roster.h"
 #include "engine/widgets/Canvas.h"
@@ -39,14 +40,23 @@ void drawWorld(const Camera& camera, Painter& painter) {
 
 }  // namespace
 
-void render(platform::Display& display) {
+void render(platform::Display& display, Lateness lateness) {
+    constexpr std::chrono::milliseconds longestWait{4};
+    Residency& pictures = residency();
+    pictures.deadline = std::chrono::steady_clock::now() + longestWait;
+    if (lateness == Lateness::forbidden) pictures.deadline.reset();
+
     const auto camera = Camera::main();
     display.beginFrame(camera ? camera->background : Color::hex(0));
     Painter painter(display);
+    // Widgets fade or pop in, but a character that lacked one frame of its walk would blink.
+    pictures.forbidsGaps = true;
     if (camera) drawWorld(*camera, painter);
+    pictures.forbidsGaps = false;
     for (const Canvas* canvas : Canvas::backToFront()) canvas->paint(painter);
     painter.state = {};
     for (const PostEffect* effect : Roster<PostEffect>::all()) effect->apply(painter);
+    pictures.releaseIdle();
 }
 
 }  // namespace engine

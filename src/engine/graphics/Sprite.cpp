@@ -1,9 +1,7 @@
 #include "engine/graphics/Sprite.h"
 
-#include <future>
-
 #include "engine/Application.h"
-#include "platform/Display.h"
+#include "engine/graphics/Residency.h"
 #include "platform/Files.h"
 
 namespace engine {
@@ -11,8 +9,9 @@ namespace {
 
 using platform::Bitmap;
 
-/// A bitmap, then copies of half and a quarter of its size.
-using Levels = std::vector<Bitmap>;
+platform::Display& display() {
+    return app().service<platform::Display>();
+}
 
 /// Filtering mixes in the colour of clear pixels, which would be black and darken the edges.
 void bleedEdges(Bitmap& bitmap) {
@@ -61,10 +60,10 @@ Levels makeLevels(Bitmap bitmap) {
     return levels;
 }
 
-std::future<Levels> readLevels(const std::string& file, std::launch policy) {
+std::future<Levels> readLevels(const std::string& file) {
     const auto& files = app().service<platform::Files>();
     const auto& codec = app().service<platform::PngCodec>();
-    return std::async(policy, [file, &files, &codec] {
+    return std::async(std::launch::async, [file, &files, &codec] {
         auto bitmap = codec.decode(files.read(file));
         if (!bitmap) throw std::runtime_error(file + " is no PNG");
         return makeLevels(std::move(*bitmap));
@@ -74,11 +73,38 @@ std::future<Levels> readLevels(const std::string& file, std::launch policy) {
 }  // namespace
 
 struct Sprite::Pixels {
+    /// Empty for a picture made in memory, which has to keep all its levels for good.
     std::string file;
-    std::future<Levels> levels;
-    bool uploaded = false;
-    float density = 1;
-    std::vector<std::unique_ptr<platform::Texture>> textures;
+    std::shared_ptr<Resident> resident = std::make_shared<Resident>();
+    bool isUnreadable = false;
+    /// The pixels across the finest level.
+    int width = 0;
+
+    void decode() const {
+        if (resident->decoding.valid()) return;
+        if (resident->textures.empty()) residency().releaseWhenIdle(resident);
+        resident->decoding = readLevels(file);
+    }
+
+    /// Filtering looks clean up to two texels a pixel.
+    std::size_t levelFor(float shownWidth) const {
+        std::size_t level = 0;
+        for (float texels = float(width) / shownWidth; texels > 2.2F; texels /= 2) {
+            if (level + 1 == resident->textures.size()) break;
+            ++level;
+        }
+        return level;
+    }
+
+    void upload(float shownWidth) {
+        const Levels levels = resident->decoding.get();
+        auto& textures = resident->textures;
+        width = levels[0].width;
+        textures.resize(levels.size());
+        for (std::size_t i = file.empty() ? 0 : levelFor(shownWidth); i < levels.size(); ++i) {
+            if (!textures[i]) textures[i] = display().createTexture(levels[i]);
+        }
+    }
 };
 
 Sprite::Sprite(std::string name, const SpriteShape& shape, std::string file)
@@ -90,40 +116,35 @@ Sprite::Sprite(std::string name, Bitmap bitmap, float density, Vec2 pivot)
     : name_(std::move(name)), pixels_(std::make_unique<Pixels>()) {
     shape_.size = Vec2{float(bitmap.width), float(bitmap.height)} / density;
     shape_.pivot = pivot;
-    pixels_->levels = std::async(std::launch::deferred, makeLevels, std::move(bitmap));
+    pixels_->resident->decoding = std::async(std::launch::deferred, makeLevels, std::move(bitmap));
 }
 
 Sprite::~Sprite() = default;
 
 void Sprite::prefetch() const {
-    const bool isWatched = app().service<platform::Display>().showsPictures();
-    if (isWatched && !pixels_->uploaded && !pixels_->levels.valid()) {
-        pixels_->levels = readLevels(pixels_->file, std::launch::async);
-    }
+    pixels_->resident->lastWanted = app().time();
+    pixels_->resident->isExpected = true;
+    if (display().showsPictures() && pixels_->resident->textures.empty()) pixels_->decode();
 }
 
 const platform::Texture* Sprite::texture(float pixelScale) const {
     Pixels& pixels = *pixels_;
-    if (!pixels.uploaded) {
-        pixels.uploaded = true;
-        if (!pixels.levels.valid()) pixels.levels = readLevels(pixels.file, std::launch::deferred);
-        guarded("A sprite cannot be drawn", [&] {
-            const Levels levels = pixels.levels.get();
-            pixels.density = float(levels[0].width) / shape_.size.x;
-            for (const Bitmap& level : levels) {
-                pixels.textures.push_back(app().service<platform::Display>().createTexture(level));
-            }
-        });
+    const auto& textures = pixels.resident->textures;
+    const float shownWidth = shape_.size.x * pixelScale;
+    pixels.resident->lastWanted = app().time();
+    if (!pixels.isUnreadable && (textures.empty() || !textures[pixels.levelFor(shownWidth)])) {
+        pixels.decode();
+        if (residency().awaitDecoding(*pixels.resident)) {
+            guarded("A sprite cannot be drawn", [&] { pixels.upload(shownWidth); });
+            pixels.isUnreadable = textures.empty() || !textures[pixels.levelFor(shownWidth)];
+        }
     }
-    if (pixels.textures.empty()) return nullptr;
+    if (textures.empty()) return nullptr;
 
-    // Filtering looks clean up to two texels a pixel.
-    std::size_t level = 0;
-    for (float texels = pixels.density / pixelScale; texels > 2.2F; texels /= 2) {
-        if (level + 1 == pixels.textures.size()) break;
-        ++level;
-    }
-    return pixels.textures[level].get();
+    // A coarser level stands in until the right one has come.
+    std::size_t level = pixels.levelFor(shownWidth);
+    while (!textures[level]) ++level;
+    return textures[level].get();
 }
 
 SpriteRef decodeSprite(std::string name, std::string_view png, float density) {

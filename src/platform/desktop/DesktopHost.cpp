@@ -7,10 +7,10 @@
 
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/LibPngCodec.h"
 #include "platform/desktop/LoggedJavaBridge.h"
 #include "platform/desktop/PangoTypesetter.h"
 #include "platform/desktop/SdlAudioOut.h"
-#include "platform/desktop/SdlPngCodec.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/ThreadWorker.h"
 
@@ -37,7 +37,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options, const DataFolderLock& lo
     services_.provide<AudioOut, SdlAudioOut>();
     const auto& device = services_.provide<Device, DesktopDevice>(options, display_.window());
     const auto& files = services_.provide<Files, DiskFiles>();
-    const auto& codec = services_.provide<PngCodec, SdlPngCodec>();
+    const auto& codec = services_.provide<PngCodec, LibPngCodec>();
 
     const std::string iconFile = device.facts().assetFolder + "/app/icon.png";
     if (!files.exists(iconFile)) return;

@@ -12,13 +12,6 @@ namespace {
     throw FatalError(fmt::format("There is no display to open a window on: {}", reason));
 }
 
-SDL_Color toSdl(Color color) {
-    const auto byte = [](float channel) {
-        return Uint8(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 class VideoSystem {
 public:
     explicit VideoSystem(SdlDisplay::Mode mode) {
@@ -46,6 +39,13 @@ public:
 };
 
 }  // namespace
+
+SDL_Color toSdl(Color color) {
+    const auto byte = [](float channel) {
+        return Uint8(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
 
 struct SdlDisplay::Context {
     VideoSystem video;

@@ -2,9 +2,12 @@
 
 #include "platform/Display.h"
 
+struct SDL_Color;
 struct SDL_Window;
 
 namespace platform::desktop {
+
+SDL_Color toSdl(Color color);
 
 /// The screen in a window: 16:9, as large as fits, with bars around it.
 class SdlDisplay : public Display {

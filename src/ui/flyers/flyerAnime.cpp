@@ -44,6 +44,7 @@ Image& flyerAnime::imageOf(flyerType type) const {
 Routine flyerAnime::play(flyerType type, std::vector<SpriteRef> frames) {
     for (int shown = 0; shown < loopCount && !frames.empty(); ++shown) {
         showSprite(type, frames[std::size_t(shown) % frames.size()]);
+        if (const auto& next = frames[std::size_t(shown + 1) % frames.size()]) next->prefetch();
         co_await seconds(animeSpeed);
     }
     objectVisible(type, false);

@@ -68,12 +68,19 @@ void storyBord_view::onCreate() {
     previousBtn->onClick.add(this, [this] { pagerBtn(-1); });
 }
 
+void storyBord_view::onUpdate() {
+    for (const SpriteRef& picture : nearbyPictures_) {
+        if (picture) picture->prefetch();
+    }
+}
+
 void storyBord_view::onDisable() {
     AndroidBackBtn::Remove(this);
-    nextPicture_.reset();
+    nearbyPictures_.clear();
 }
 
 void storyBord_view::contentsDirection(int page) {
+    nearbyPictures_ = {pictureOf(page - 1), pictureOf(page + 1)};
     const StoryRow& row = pages().row(page);
     if (page == startKey) {
         bringOut(storyContentsTitle->object());
@@ -82,8 +89,6 @@ void storyBord_view::contentsDirection(int page) {
         bringOut(storyContents.at(0)->object());
         storyContents.at(0)->setContents(row.txt, pictureOf(page), row.who, row.balloonType);
     }
-    nextPicture_ = pictureOf(page + 1);
-    if (nextPicture_) nextPicture_->prefetch();
 }
 
 void storyBord_view::bringOut(Object& holder) {
@@ -93,7 +98,8 @@ void storyBord_view::bringOut(Object& holder) {
 }
 
 SpriteRef storyBord_view::pictureOf(int page) const {
-    if (page > maxPage) return nullptr;
+    // The title page has no picture of its own.
+    if (page <= startKey || page > maxPage) return nullptr;
     return dataManager::instance->loadSprite(contentsType::story, pages().row(page).imgName);
 }
 

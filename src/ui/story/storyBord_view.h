@@ -35,6 +35,7 @@ public:
 private:
     void onCreate() override;
     void onEnable() override { AndroidBackBtn::Add(this); }
+    void onUpdate() override;
     void onDisable() override;
 
     void contentsDirection(int page);
@@ -50,8 +51,8 @@ private:
     int maxPage = 0;
     /// The reader has been to the last page.
     bool finishShow = false;
-    /// Held so that it is decoded by the time the page is turned.
-    SpriteRef nextPicture_;
+    /// Those of the pages before and after, kept decoded so that a page turns at once.
+    std::vector<SpriteRef> nearbyPictures_;
 };
 
 }  // namespace poyorin

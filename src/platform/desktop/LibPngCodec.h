@@ -4,10 +4,8 @@
 
 namespace platform::desktop {
 
-class SdlPngCodec : public PngCodec {
+class LibPngCodec : public PngCodec {
 public:
-    SdlPngCodec();
-
     std::optional<Bitmap> decode(std::string_view png) const override;
     std::string encode(const Bitmap& bitmap) const override;
 };

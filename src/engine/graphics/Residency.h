@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <future>
+#include <optional>
+
+#include "platform/Display.h"
+
+namespace engine {
+
+/// A bitmap, then copies of half and a quarter of its size.
+using Levels = std::vector<platform::Bitmap>;
+
+/// What a picture takes up in memory.
+struct Resident {
+    std::future<Levels> decoding;
+    /// One for each level; null for those that are finer than anything has asked for.
+    std::vector<std::unique_ptr<platform::Texture>> textures;
+    /// When it was last drawn or asked for, in game time.
+    double lastWanted = 0;
+    /// It was prefetched in order to be there on time, so no frame leaves it out.
+    bool isExpected = false;
+};
+
+/// Decides how long a frame waits for pictures, and how long they stay in memory.
+class Residency {
+public:
+    /// A picture that is not decoded by then comes a frame or two later. Without a deadline the
+    /// frame waits for all.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    /// Only a finer level may be late, as a picture that was left out would be missed.
+    bool forbidsGaps = false;
+
+    /// Waits for as long as the frame allows, and tells whether there is still time to upload.
+    bool awaitDecoding(const Resident& picture) const;
+
+    /// For a picture that can be decoded again.
+    void releaseWhenIdle(std::weak_ptr<Resident> picture);
+    void releaseIdle();
+
+private:
+    std::vector<std::weak_ptr<Resident>> releasable_;
+};
+
+Residency& residency();
+
+}  // namespace engine

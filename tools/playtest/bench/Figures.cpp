@@ -1,0 +1,221 @@
+#include "Figures.h"
+
+#include <filesystem>
+#include <numeric>
+#include <thread>
+
+#include "BareSdl.h"
+#include "BusyGame.h"
+#include "Measuring.h"
+#include "Tour.h"
+#include "engine/graphics/Renderer.h"
+#include "platform/desktop/Heap.h"
+
+namespace playtest {
+namespace {
+
+using engine::app;
+using platform::Display;
+using platform::desktop::SdlDisplay;
+
+constexpr int framesPerSecond = 60;
+
+/// Has `measure` start and play a busy game, in a process of its own.
+Samples inFreshGame(const BenchOptions& options, const std::function<Samples(BusyGame&)>& measure) {
+    return inFreshProcess([&] {
+        platform::desktop::prepareHeap();
+        BusyGame game;
+        game.host.device.details.locale = options.locale;
+        Samples samples = measure(game);
+        game.expectNoErrors();
+        return samples;
+    });
+}
+
+/// The least that each sample came to in several runs. Every run does the same work, so the rest
+/// is what other programs took.
+Samples leastOf(int runs, const std::function<Samples()>& measure) {
+    Samples least = measure();
+    for (int run = 1; run < runs; ++run) {
+        std::ranges::transform(least, measure(), least.begin(), std::ranges::min);
+    }
+    return least;
+}
+
+double meanStepMicros(const BenchOptions& options, int crowd) {
+    constexpr int seconds = 30;
+    const auto timeEachSecond = [crowd](BusyGame& game) {
+        game.crowd = crowd;
+        game.warmUp();
+        Samples taken;
+        for (int second = 0; second < seconds; ++second) {
+            game.serve();
+            taken.push_back(secondsTaken(threadSeconds, [&] { game.step(framesPerSecond); }));
+        }
+        return taken;
+    };
+    const Samples least = leastOf(3, [&] { return inFreshGame(options, timeEachSecond); });
+    return std::reduce(least.begin(), least.end()) / (seconds * framesPerSecond) * 1e6;
+}
+
+double settlingMicros(const BenchOptions& options, double secondsAway) {
+    const auto timeReturn = [secondsAway](BusyGame& game) {
+        game.warmUp();
+        app().setPaused(true);
+        game.host.clock.advance(secondsAway);
+        return Samples{secondsTaken(threadSeconds, [&] {
+            app().setPaused(false);
+            game.step();
+        })};
+    };
+    return leastOf(7, [&] { return inFreshGame(options, timeReturn); }).at(0) * 1e6;
+}
+
+/// Gives the seconds of the game's frame and of its replay, and the draw calls, as medians.
+Samples timeFramesAndReplays(BusyGame& game) {
+    auto& display = game.host.services.provide<Display, DrawRecorder>();
+    game.warmUp();
+    const auto timeShown = [&](const std::function<void()>& draw) {
+        return secondsTaken(wallSeconds, [&] {
+            draw();
+            display.present();
+            awaitPixels(display.window());
+        });
+    };
+
+    Samples frames;
+    Samples replays;
+    for (int frame = 0; frame < 10 * framesPerSecond; ++frame) {
+        if (frame % framesPerSecond == 0) game.serve();
+        frames.push_back(timeShown([&] {
+            game.step();
+            engine::render(display, engine::Lateness::allowed);
+        }));
+        display.record();
+        replays.push_back(timeShown([&] { display.replay(); }));
+    }
+
+    display.replay();
+    if (const auto replayed = display.capture(); replayed.pixels != app().captureScreen().pixels) {
+        throw std::runtime_error("the replay does not draw what the game draws");
+    }
+    return {median(frames), median(replays), double(display.drawCalls())};
+}
+
+/// Gives each frame of the tour as two samples: its stop, then its seconds.
+Samples timeTour(BusyGame& game) {
+    auto& display = game.host.services.provide<Display, SdlDisplay>(SdlDisplay::Mode::offscreen);
+    game.enableSound();
+    game.warmUp();
+
+    Samples samples;
+    std::optional<std::size_t> stop;
+    double start = wallSeconds();
+    game.afterFrame = [&] {
+        engine::render(display, engine::Lateness::allowed);
+        if (stop) samples.insert(samples.end(), {double(*stop), wallSeconds() - start});
+        display.present();
+        awaitPixels(display.window());
+        // Other threads get as long to work ahead as they would behind a real window.
+        const double rest = start + BusyGame::frameSeconds - wallSeconds();
+        std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+        start = wallSeconds();
+    };
+    game.wait(1);
+    for (stop = 0; *stop < tour().size(); ++*stop) tour()[*stop].visit(game);
+    game.afterFrame = nullptr;
+    return samples;
+}
+
+/// Gives the peak, and what is resident after the first hour and after the last.
+Samples watchMemory(BusyGame& game, int hours) {
+    game.host.enableDrawing();
+    game.enableSound();
+    // Often enough for every frame of an animation to be loaded.
+    game.afterFrame = [] {
+        if (app().frameCount() % 10 == 0) app().captureScreen();
+    };
+    game.warmUp();
+    for (const float spread : {1.0F, 2.2F}) {
+        game.pinch(engine::screenRect.center(), spread);
+        for (int second = 0; second < 25; ++second) {
+            game.serve();
+            game.wait(1);
+        }
+    }
+    for (const Stop& stop : tour()) stop.visit(game);
+    game.afterFrame = nullptr;
+
+    Samples hourly;
+    for (int hour = 0; hour < hours; ++hour) {
+        for (int minute = 0; minute < 60; minute += 5) {
+            game.fastForward(5 * 60);
+            app().captureScreen();
+        }
+        hourly.push_back(residentMB());
+    }
+    return {peakResidentMB(), hourly.front(), hourly.back()};
+}
+
+}  // namespace
+
+double frameOverFloor(const BenchOptions& options, Details& details) {
+    const Samples found = inFreshGame(options, timeFramesAndReplays);
+    details = {{"frame, ms", found[0] * 1e3}, {"replay, ms", found[1] * 1e3}, {"calls", found[2]}};
+    return found[0] / found[1];
+}
+
+double stepMicros(const BenchOptions& options, Details& /*details*/) {
+    return meanStepMicros(options, BusyGame::fullCrowd);
+}
+
+double growth(const BenchOptions& options, Details& details) {
+    const double full = meanStepMicros(options, BusyGame::fullCrowd);
+    const double tenfold = meanStepMicros(options, 10 * BusyGame::fullCrowd);
+    details = {{"60 characters, µs", full}, {"600 characters, µs", tenfold}};
+    return tenfold / full;
+}
+
+double awayRatio(const BenchOptions& options, Details& details) {
+    const double minutes = settlingMicros(options, 10 * 60);
+    const double days = settlingMicros(options, 30 * 24 * 3600);
+    details = {{"10 minutes, µs", minutes}, {"30 days, µs", days}};
+    return days / minutes;
+}
+
+double worstFrameMillis(const BenchOptions& options, Details& details) {
+    const Samples frames = leastOf(3, [&] { return inFreshGame(options, timeTour); });
+    for (const Stop& stop : tour()) details.emplace_back(stop.name, 0);
+    for (std::size_t i = 0; i < frames.size(); i += 2) {
+        double& worst = details.at(std::size_t(frames[i])).second;
+        worst = std::max(worst, frames[i + 1] * 1e3);
+    }
+    return std::ranges::max(details, {}, &Details::value_type::second).second;
+}
+
+double firstFrameMillis(const BenchOptions& options, Details& /*details*/) {
+    const auto game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("poyorin");
+    setenv("LANGUAGE", options.locale.c_str(), 1);
+    Samples starts;
+    for (int run = 0; run < 9; ++run) {
+        const support::TemporaryFolder folder;
+        starts.push_back(secondsUntilLogged({game, "--data-dir", folder.path()}, "is on screen"));
+    }
+    return median(starts) * 1e3;
+}
+
+double memoryOverFloorMB(const BenchOptions& options, Details& details) {
+    const double floor = inFreshProcess([] {
+                             showBareWindow();
+                             return Samples{peakResidentMB()};
+                         }).at(0);
+    const Samples found =
+        inFreshGame(options, [&](BusyGame& game) { return watchMemory(game, options.hours); });
+    details = {{"bare window", floor},
+               {"peak", found[0]},
+               {"after the first hour", found[1]},
+               {"after the last hour", found[2]}};
+    return found[0] - floor;
+}
+
+}  // namespace playtest

@@ -16,7 +16,7 @@ void Residency::releaseWhenIdle(std::weak_ptr<Resident> picture) {
 }
 
 void Residency::releaseIdle() {
-    constexpr double idleSeconds = 20;
+    constexpr double idleSeconds = 10;
     std::erase_if(releasable_, [](const std::weak_ptr<Resident>& each) {
         const auto picture = each.lock();
         if (picture && app().time() - picture->lastWanted < idleSeconds) return false;

@@ -80,7 +80,8 @@ void storyBord_view::onDisable() {
 }
 
 void storyBord_view::contentsDirection(int page) {
-    nearbyPictures_ = {pictureOf(page - 1), pictureOf(page + 1)};
+    // The title shows the picture of the page after it.
+    if (page > startKey) nearbyPictures_ = {pictureOf(page - 1), pictureOf(page + 1)};
     const StoryRow& row = pages().row(page);
     if (page == startKey) {
         bringOut(storyContentsTitle->object());
@@ -98,7 +99,6 @@ void storyBord_view::bringOut(Object& holder) {
 }
 
 SpriteRef storyBord_view::pictureOf(int page) const {
-    // The title page has no picture of its own.
     if (page <= startKey || page > maxPage) return nullptr;
     return dataManager::instance->loadSprite(contentsType::story, pages().row(page).imgName);
 }

@@ -127,6 +127,11 @@ Samples timeTour(BusyGame& game) {
     return samples;
 }
 
+Samples bareWindowMB() {
+    showBareWindow();
+    return {peakResidentMB()};
+}
+
 /// Gives the peak, and what is resident after the first hour and after the last.
 Samples watchMemory(BusyGame& game, int hours) {
     game.host.enableDrawing();
@@ -193,22 +198,22 @@ double worstFrameMillis(const BenchOptions& options, Details& details) {
     return std::ranges::max(details, {}, &Details::value_type::second).second;
 }
 
-double firstFrameMillis(const BenchOptions& options, Details& /*details*/) {
+double firstFrameMillis(const BenchOptions& options, Details& details) {
     const auto game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("poyorin");
     setenv("LANGUAGE", options.locale.c_str(), 1);
     Samples starts;
+    Samples bareStarts;
     for (int run = 0; run < 9; ++run) {
         const support::TemporaryFolder folder;
         starts.push_back(secondsUntilLogged({game, "--data-dir", folder.path()}, "is on screen"));
+        bareStarts.push_back(secondsTaken(wallSeconds, [] { inFreshProcess(bareWindowMB); }));
     }
+    details = {{"a bare window alone", median(bareStarts) * 1e3}};
     return median(starts) * 1e3;
 }
 
 double memoryOverFloorMB(const BenchOptions& options, Details& details) {
-    const double floor = inFreshProcess([] {
-                             showBareWindow();
-                             return Samples{peakResidentMB()};
-                         }).at(0);
+    const double floor = inFreshProcess(bareWindowMB).at(0);
     const Samples found =
         inFreshGame(options, [&](BusyGame& game) { return watchMemory(game, options.hours); });
     details = {{"bare window", floor},

@@ -23,9 +23,9 @@ public:
     /// Hands `callBack` a record or a `Sprite`, or null when it could not be loaded. Offline it
     /// is not called at all.
     template <class T>
-    Routine load(std::string bundleName, std::string assetName,
+    Routine load(const std::string& bundleName, const std::string& assetName,
                  std::function<void(std::shared_ptr<const T>)> callBack) {
-        return fetch(std::move(bundleName), [assetName, callBack](AssetBundle* bundle) {
+        return fetch(bundleName, [assetName, callBack](AssetBundle* bundle) {
             if (callBack) callBack(bundle ? bundle->load<T>(assetName) : nullptr);
         });
     }

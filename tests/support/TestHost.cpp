@@ -1,7 +1,12 @@
 #include "support/TestHost.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "platform/Worker.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -10,11 +15,37 @@
 #include "platform/desktop/PangoTypesetter.h"
 #include "platform/desktop/SdlDisplay.h"
 
+/// Fontconfig keeps what it has read of the fonts until the process ends, which the leak checker
+/// of the sanitizer builds would otherwise report after every test that sets a text.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace support {
 namespace {
 
 using namespace platform;
 namespace fs = std::filesystem;
+
+/// Mesa leaves some memory behind when SDL unloads it, and once it is gone the leak checker can
+/// neither name the library nor tell its memory from ours. Kept loaded, what it holds stays
+/// reachable.
+void keepGraphicsDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t /*size*/, void* found) {
+            const std::string_view name = info->dlpi_name;
+            if (name.find("/dri/") != name.npos || name.find("libEGL_mesa") != name.npos ||
+                name.find("libGLX_mesa") != name.npos) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+            }
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) {
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
 
 class NullDisplay : public Display {
 public:
@@ -155,6 +186,7 @@ TestHost::TestHost(bool echoesLog)
 void TestHost::enableDrawing() {
     if (services.find<Display>()->showsPictures()) return;
     services.provide<Display, desktop::SdlDisplay>(desktop::SdlDisplay::Mode::offscreen);
+    keepGraphicsDriversLoaded();
 }
 
 void TestHost::useDataFolder(const std::string& folder) {

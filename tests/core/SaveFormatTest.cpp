@@ -3,6 +3,7 @@
 #include <climits>
 #include <sstream>
 
+#include "SaveKey.h"
 #include "core/save/Envelope.h"
 #include "core/save/RecordFormatter.h"
 #include "core/save/TimeStamp.h"
@@ -105,6 +106,20 @@ TEST(Envelope, EverySealHasItsOwnVector) {
     EXPECT_NE(first.substr(4, 16), second.substr(4, 16));
     EXPECT_NE(first.substr(24), second.substr(24));
     EXPECT_EQ(envelope::open(second), freshSave);
+}
+
+TEST(Envelope, ReadsAFileSealedElsewhereUnderTheDevelopmentKey) {
+    if (saveKey != "wunp57tzhxo41gbmqvl6acry0kif2jse") GTEST_SKIP() << "built with another key";
+    // The fresh record under the vector "Poyorin2026Saves", as `openssl enc -aes-256-cbc` seals it.
+    const std::string sealed =
+        bytes("10 00 00 00") + "Poyorin2026Saves" + bytes("30 00 00 00") +
+        bytes(
+            "c8 54 04 68 14 dd a9 9b 5a 4a 40 e3 a0 ef 8b b7 57 6f d7 c9 08 06 ac 3d 79 30 a3 2a "
+            "fc ff ca 89 ac ad 9b be f7 8e 3b ab 8d 96 a7 ba 44 11 2f 21");
+    EXPECT_EQ(envelope::open(sealed), freshSave);
+    EXPECT_EQ(saveDataFormatter::decode(envelope::open(sealed)), saveData{});
+    // The vector is only the first block's: the padding still holds, but the record does not.
+    EXPECT_NE(envelope::open(std::string(sealed).replace(4, 1, "p")), freshSave);
 }
 
 TEST(Envelope, LengthsAreCheckedAgainstTheFile) {

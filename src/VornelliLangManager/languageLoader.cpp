@@ -37,8 +37,10 @@ void languageLoader::changeLanguage(int allLangIdx) {
 bool languageLoader::changeLanguage(const langChangeObject& pick) {
     const int position = positionOf(pick.lang).value_or(systemChoice);
     if (position == languageIdx) return false;
+    // A language that does not ship may well fall back on the one that is shown already.
+    const int before = languageIdx;
     changeLanguage(position);
-    return true;
+    return languageIdx != before;
 }
 
 void languageLoader::loadResourcesData() {

@@ -17,7 +17,7 @@ public:
     void Initarize(int allLangIdx = systemChoice) { changeLanguage(allLangIdx); }
     /// A language that does not ship gives way to English, then to Japanese, then to the first.
     void changeLanguage(int allLangIdx);
-    /// False when the pick is the current language.
+    /// False when the pick is, or falls back on, the current language.
     bool changeLanguage(const langChangeObject& pick);
     void loadResourcesData();
 

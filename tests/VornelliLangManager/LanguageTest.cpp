@@ -93,7 +93,8 @@ TEST_F(LanguageTest, AnnouncesOnlyRealSwitchesAndForgetsThemAtARestart) {
     VornelliLangManager::OnChangeLangage().add(&newObject(), [&](const langArgs& args) {
         announced.emplace_back(args.language, args.languageIdx);
     });
-    for (const SystemLanguage pick : {English, Thai, Thai, French, Japanese}) pickLanguage(pick);
+    for (const SystemLanguage pick : {English, Thai, Thai, French, English, French, Japanese})
+        pickLanguage(pick);
     EXPECT_THAT(announced,
                 ElementsAre(std::pair(Thai, 2), std::pair(English, 0), std::pair(Japanese, 1)));
 

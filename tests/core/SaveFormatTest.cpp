@@ -47,6 +47,30 @@ TEST(SaveFormat, NumbersAreWrittenShortAndReadInAnyWidth) {
     }
 }
 
+TEST(SaveFormat, TextsAndCollectionsHaveTheirShortestHeaders) {
+    const auto encoded = [](const saveData& save) { return saveDataFormatter::encode(save); };
+    const std::pair<std::size_t, const char*> texts[] = {
+        {31, "bf"}, {32, "d9 20"}, {255, "d9 ff"}, {256, "da 01 00"}, {65536, "db 00 01 00 00"}};
+    for (const auto& [length, header] : texts) {
+        const std::string wallpaper(length, 'w');
+        EXPECT_THAT(encoded({.roomSpriteName = wallpaper}), HasSubstr(bytes(header) + wallpaper))
+            << length;
+    }
+    const std::pair<int, const char*> sizes[] = {
+        {15, "9f"}, {16, "dc 00 10"}, {65535, "dc ff ff"}, {65536, "dd 00 01 00 00"}};
+    for (const auto& [count, header] : sizes) {
+        saveData save;
+        save.tsd.assign(std::size_t(count), "");
+        for (int id = 0; id < count; ++id) save.hasItemPos[id] = 0;
+        const std::string listed = encoded(save);
+        EXPECT_THAT(listed, HasSubstr(bytes("00") + bytes(header) + bytes("a0 a0"))) << count;
+        std::string mapHeader = bytes(header);
+        mapHeader[0] = char(mapHeader[0] == '\x9f' ? '\x8f' : mapHeader[0] + 2);
+        EXPECT_THAT(listed, HasSubstr(bytes("80") + mapHeader + bytes("00 00 01 00"))) << count;
+        EXPECT_EQ(saveDataFormatter::decode(listed), save) << count;
+    }
+}
+
 TEST(SaveFormat, BothFormsKeepEveryKindOfFieldAndTheOrderOfMaps) {
     saveData save{
         .mangaIndex = {3, 1}, .money = INT_MAX, .roomSpriteName = "部屋", .tsd = {"", "a"}};

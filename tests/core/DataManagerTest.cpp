@@ -125,6 +125,43 @@ TEST_F(DataManagerTest, ASaveUnderAnotherKeyIsKeptAndTheGameStartsAfresh) {
     EXPECT_THAT(keptCopies(".damaged"), ElementsAre(foreign, foreign));
 }
 
+TEST_F(DataManagerTest, AnUnreadableFileWithoutABackupStillEndsInARunningGame) {
+    using Damage = std::function<void(std::string&)>;
+    const Damage damages[] = {
+        [](std::string& bytes) { bytes.clear(); },
+        [](std::string& bytes) { bytes.resize(bytes.size() - 20); },
+        [](std::string& bytes) { bytes.back() ^= 0x40; },
+        [](std::string& bytes) {
+            bytes = envelope::withLength("0123456789abcdef") +
+                    envelope::withLength(std::string(48, 'x'));
+        },
+    };
+    // As a release from before the backups left them.
+    for (const std::string& name : {file, folder + "/systemData_messagePack_gameData.bytes"}) {
+        for (std::size_t kind = 0; kind < std::size(damages); ++kind) {
+            SCOPED_TRACE(name + " " + std::to_string(kind));
+            std::filesystem::remove_all(folder);
+            writeSave([](saveData& save) { save.money = 777; }, {.freeFlayerTime = 50});
+            std::filesystem::remove(name + ".bak");
+            std::string bytes = host.files.read(name);
+            damages[kind](bytes);
+            host.files.write(name, bytes);
+
+            start("fieldSean");
+            wait(1);
+            const bool isProgress = name == file;
+            EXPECT_EQ(saved().money, isProgress ? 0 : 777);
+            // The cool-down goes on from where it was, or there is none.
+            EXPECT_EQ(data().systemSaveObj.freeFlayerTime > 40, isProgress);
+            EXPECT_THAT(textOf("dialog"), HasSubstr(isProgress ? "could not be read" : "damaged"));
+            tap("dialog/yes");
+            wait(40);
+            quit();
+            EXPECT_THAT(keptCopies(".damaged"), ElementsAre(bytes));
+        }
+    }
+}
+
 TEST_F(DataManagerTest, WhatTheGameDoesNotHaveIsDroppedAndTheRestIsKept) {
     writeSave([](saveData& save) {
         save.money = 123;

@@ -1,6 +1,10 @@
 #include "core/data/dataManager.h"
 #include "core/gameManager.h"
+#include "core/poyorinLangs.h"
+#include "engine/widgets/Text.h"
 #include "support/GameTest.h"
+#include "ui/comments/commentManager.h"
+#include "ui/comments/nikonikoText.h"
 
 namespace poyorin {
 namespace {
@@ -94,6 +98,50 @@ TEST_F(LevelGoalsTest, AListenerThatFailsCannotStrandALevel) {
     EXPECT_GT(host.log.takeErrors("broken panel"), 0);
     EXPECT_TRUE(saved().hasItemFor2.contains(6));
     EXPECT_EQ(saved().levelAryIndex.at(Goal::complete), 5);
+}
+
+TEST_F(LevelGoalsTest, ARoomGoalStartsAtTheWallpaperInUseAndHintsOnlyAtOneOfTheTable) {
+    struct Case {
+        std::string wallpaper;
+        int start;
+        bool hints;
+    };
+    int wallpapers = 0;
+    double hintedAt = -1;
+    for (const Case& each :
+         {Case{"", 0, true}, Case{"room3", 3, true}, Case{"retired", -1, false}}) {
+        startListening([](saveData& save) { save.hasStory[0] = true; });
+        // Set after loading, which would clear a wallpaper that the table lacks.
+        saved().roomSpriteName = each.wallpaper;
+        if (wallpapers == 0) {
+            wallpapers = int(std::ranges::count(data().itemStateFor2->param, GoodsRow::wallpaper,
+                                                &GoodsRow::type));
+        }
+        const std::string hint = poyorinLangs::HINT.load();
+        afterFrame = [&] {
+            const auto& ticker = *commentManager::instance->nikonikoText;
+            for (const auto& line : ticker.object().getAllBelow<nikonikoTextLine>()) {
+                if (hintedAt < 0 && !line->isIdle() && line->txtRender->text == hint)
+                    hintedAt = host.clock.steadySeconds();
+            }
+        };
+        useShortLevels();
+        data().checkLevelUp(Goal::food, 3, true);
+        data().checkLevelUp(Goal::table, 2, false);
+        const double levelledAt = host.clock.steadySeconds();
+        hintedAt = -1;
+
+        EXPECT_EQ(saved().levelGoalCount.at(Goal::room), each.start < 0 ? wallpapers : each.start)
+            << each.wallpaper;
+        wait(8);
+        if (each.hints) {
+            EXPECT_NEAR(hintedAt - levelledAt, 4, 0.2) << each.wallpaper;
+        } else {
+            EXPECT_LT(hintedAt, 0) << each.wallpaper;
+        }
+        afterFrame = nullptr;
+        kill();
+    }
 }
 
 TEST_F(LevelGoalsTest, AFinishedGameGetsNoGoals) {

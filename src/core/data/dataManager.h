@@ -90,7 +90,8 @@ private:
     void bootstrapGoals();
     void setUpGoals(int firstRow, const std::function<int(levelDataGoal)>& startingCount);
     int carriedOverCount(levelDataGoal goal);
-    int wallpaperRank() const;
+    /// `isKnown` tells whether the wallpaper in use is one of the table's, or none.
+    int wallpaperRank(bool& isKnown) const;
     void grant(const LevelRow& row, std::size_t reward);
     void completeLevel();
     bool unlock(contentsType kind, int id);

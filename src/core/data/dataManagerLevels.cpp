@@ -119,22 +119,32 @@ int dataManager::carriedOverCount(levelDataGoal goal) {
     switch (goal) {
         case levelDataGoal::reaChara: return int(saveObj.hasChara.size()) - 1;
         case levelDataGoal::table: return saveObj.tableCount;
-        case levelDataGoal::room:
-            run(fieldSean::delay(wallpaperHintDelay, [] {
-                commentManager::instance->setAndShowTxt(poyorinLangs::HINT.load(), 0, nullptr);
-            }));
-            return wallpaperRank();
+        case levelDataGoal::room: {
+            bool isKnown = false;
+            const int rank = wallpaperRank(isKnown);
+            // A wallpaper that the table no longer has gets no hint about the next one.
+            if (isKnown) {
+                run(fieldSean::delay(wallpaperHintDelay, [] {
+                    commentManager::instance->setAndShowTxt(poyorinLangs::HINT.load(), 0, nullptr);
+                }));
+            }
+            return rank;
+        }
         default: return 0;
     }
 }
 
-int dataManager::wallpaperRank() const {
-    if (saveObj.roomSpriteName.empty()) return 0;
+int dataManager::wallpaperRank(bool& isKnown) const {
+    isKnown = saveObj.roomSpriteName.empty();
+    if (isKnown) return 0;
     int rank = 0;
     for (const GoodsRow& row : itemStateFor2->param) {
         if (row.type != GoodsRow::wallpaper) continue;
         ++rank;
-        if (row.spriteImg == saveObj.roomSpriteName) break;
+        if (row.spriteImg == saveObj.roomSpriteName) {
+            isKnown = true;
+            break;
+        }
     }
     return rank;
 }

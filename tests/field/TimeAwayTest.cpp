@@ -79,6 +79,22 @@ TEST_F(TimeAwayTest, MealsInProgressArePaidBesidesThePortionsLeft) {
     EXPECT_EQ(tables().nowEmptyFood(), 2);
 }
 
+TEST_F(TimeAwayTest, AMealUnderWayTakesNoSecondPortionFromThePlate) {
+    open([](saveData& save) {
+        save.tableCount = 1;
+        save.beforeHasFoodCount = 0;
+        save.hasCharaField[0] = 1;
+    });
+    plate(0).clcikFood(2);
+    ASSERT_TRUE(waitUntil([] { return seat(0, 0).isMoveFinish; }, 60));
+    ASSERT_EQ(plate(0).getEatCount(), 1);
+    away(600);
+    // The portion left on the plate is the one meal counted; the meal under way is paid besides.
+    EXPECT_EQ(field().CTP_eatFoodCount, 1);
+    EXPECT_EQ(saved().money, 2 * plate(0).Money());
+    EXPECT_EQ(tables().nowEmptyFood(), 1);
+}
+
 TEST_F(TimeAwayTest, APauseBeforeTheFirstFramePaysTheTimeAwayOnce) {
     open([](saveData& save) { giveToy(save, 0, cushion); });
     plate(0).clcikFood(2);

@@ -64,7 +64,8 @@ void field_eat::destroyCharaAndEatFood(bool ifNobodyDestroyFood) {
         fieldSean::instance->charaDecrement(chara->CharaID());
     }
     addCoinBox(1);
-    if (food->hasFood()) hasFood = food->eat();
+    // A meal under way had its portion when its guest was called; the others eat one now.
+    if (ifNobodyDestroyFood && food->hasFood()) hasFood = food->eat();
     release();
 }
 

@@ -85,6 +85,23 @@ TEST_F(Stories, AStoryThatMissedItsCountCannotBlockTheLevel) {
     EXPECT_EQ(storiesCounted(), 1);
 }
 
+// A story opened from the level-up pop-up is counted when the list next closes; a restart in
+// between must not lose it.
+TEST_F(Stories, AStoryReadBeforeARestartIsCountedWhenTheListCloses) {
+    startAtLevel(10);
+    ASSERT_TRUE(saved().levelGoalCount.contains(levelDataGoal::story));
+    data().addItemData(contentsType::story, 9);
+    openStory(9);
+    pageToTheEnd();
+    tapWhenReady("viewer/close");
+    EXPECT_EQ(storiesCounted(), 0);
+
+    restart();
+    openPanel("storyBtn");
+    tap("stories/close");
+    EXPECT_EQ(storiesCounted(), 1);
+}
+
 TEST_F(Stories, TheShowdownChangesItsMusicInBothDirections) {
     startAtLevel(2);
     openStory(20);

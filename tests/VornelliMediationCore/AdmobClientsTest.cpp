@@ -221,6 +221,28 @@ TEST_F(AdmobClients, AnIndicatorHearsEachChangeOnce) {
     EXPECT_THAT(heard(), IsEmpty());
 }
 
+TEST_F(AdmobClients, AVideosIndicatorFollowsItThroughATimeOutAndItsReplacement) {
+    const auto spinner = std::make_shared<LoadingExecutorActions>(noting("spin"), noting("rest"));
+    video->AddLoader(spinner);
+    startLoadingVideo();
+    wait(10);
+    video->LoadAd();
+    EXPECT_EQ(made(AdFormat::rewarded), 2U);
+    wait(9.8);
+    EXPECT_THAT(heard(), ElementsAre("spin"));
+    wait(0.4);
+    EXPECT_THAT(heard(), ElementsAre("cannot load"));
+
+    report(AdFormat::interstitial, &Ad::reportLoaded);
+    EXPECT_THAT(heard(), ElementsAre("rest"));
+    showVideo();
+    report(AdFormat::interstitial, &Ad::reportClosed);
+    EXPECT_THAT(heard(), ElementsAre("opening", "started", "rewarded Reowrd", "answer Reowrd",
+                                     "closed", "spin"));
+    report(AdFormat::rewarded, &Ad::reportLoaded);
+    EXPECT_THAT(heard(), ElementsAre("rest", "loaded"));
+}
+
 TEST_F(AdmobClients, ABannerThatTheSdkEndedIsSafeToUseAndLoadsAgain) {
     const auto banner = VornelliMediation::Banner();
     banner->OnAdLoaded.add(&newObject(), noting("banner"));

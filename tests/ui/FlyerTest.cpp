@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "field/fieldSean.h"
 #include "support/GameTest.h"
+#include "support/ScriptedAdSdk.h"
 #include "ui/flyers/flyerAnime.h"
 #include "ui/flyers/flyerPanel.h"
 
@@ -134,6 +135,33 @@ TEST_F(Flyers, TheFreeButtonSpinsUntilAVideoHasLoaded) {
     press("flyers/close");
     press("flyerBtn");
     EXPECT_TRUE(waitUntil([] { return takesTaps("flyers/free"); }, 60));
+    EXPECT_FALSE(isShown("freeOffer/spinner"));
+}
+
+TEST_F(Flyers, AfterAVideoWithoutRewardTheFreeButtonWaitsForTheNextOne) {
+    using platform::AdFormat;
+    auto& sdk = host.services.provide<platform::AdSdk, support::ScriptedAdSdk>();
+    begin();
+    sdk.reportReady();
+    step(3);
+    sdk.latest(AdFormat::rewarded).reportLoaded();
+    press("flyerBtn");
+    ASSERT_TRUE(takesTaps("flyers/free"));
+
+    press("flyers/free");
+    auto& onScreen = sdk.latest(AdFormat::rewarded);
+    ASSERT_EQ(onScreen.shows, 1);
+    onScreen.reportOpening();
+    step(2);
+    onScreen.reportClosed();
+    wait(1);
+    EXPECT_FALSE(isRunningFlyer());
+    EXPECT_FALSE(takesTaps("flyers/free"));
+    EXPECT_TRUE(isShown("freeOffer/spinner"));
+
+    sdk.latest(AdFormat::rewarded).reportLoaded();
+    wait(1);
+    EXPECT_TRUE(takesTaps("flyers/free"));
     EXPECT_FALSE(isShown("freeOffer/spinner"));
 }
 

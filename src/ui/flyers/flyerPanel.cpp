@@ -68,10 +68,14 @@ void flyerPanel::innerOnEnable() {
     if (coolDown() <= 0) {
         nowLoadingSetActiveFreeBtn(false);
         countDownObjEnable(false);
-        videoCheck_.stop();
-        if (!isVideoLoaded()) videoCheck_ = run(waitForVideo());
+        checkForVideo();
     }
     showBuyTxt();
+}
+
+void flyerPanel::checkForVideo() {
+    videoCheck_.stop();
+    if (!isVideoLoaded()) videoCheck_ = run(waitForVideo());
 }
 
 void flyerPanel::innerUpdate() {
@@ -132,7 +136,12 @@ void flyerPanel::freeShowVideo() {
         [self = Ref<flyerPanel>(this)](const auto& reward) {
             if (!self) return;
             self->freeBtn->interactable = true;
-            if (reward) self->freeFlyerStart_ = self->run(self->startFreeFlyerShortly());
+            if (reward) {
+                self->freeFlyerStart_ = self->run(self->startFreeFlyerShortly());
+            } else {
+                // The next video is only on its way, and a tap before it comes would show nothing.
+                self->checkForVideo();
+            }
         });
 }
 

@@ -53,6 +53,8 @@ private:
     void onStart() override;
     void innerOnEnable();
     void innerUpdate();
+    /// Keeps the free button from taking taps until a video is loaded.
+    void checkForVideo();
     Routine waitForVideo();
 
     bool isFlyerUnderWay() const;

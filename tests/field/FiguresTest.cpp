@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "field/figures/field_chikuwa.h"
+#include "field/figures/field_omochi.h"
 
 namespace poyorin {
 namespace {
@@ -32,6 +33,15 @@ protected:
 
     static field_chikuwa& mascot() { return *tables().chikuwa; }
     static bool mascotIsIdle() { return mascot().render->sprite == mascot().idleSprite; }
+    /// The sheet of frames that it shows.
+    static std::string lookOfOmochi() {
+        const SpriteRef& frame = mascot().omochi->render->sprite;
+        for (const std::string sheet : {"doze", "dream", "together", "tuckedIn"}) {
+            const auto frames = dataManager::loadSliceSprite(contentsType::omochi, sheet);
+            if (std::ranges::find(frames, frame) != frames.end()) return sheet;
+        }
+        return "(another)";
+    }
 
     static constexpr const char* iconKey = "cm_charaController_beforeIconCount";
     devserver::DevServer server;
@@ -73,6 +83,28 @@ TEST_F(FiguresTest, OmochiPaysOnceAfterMoreThan320SecondsAway) {
     tap("omochi/twinkle");
     EXPECT_EQ(game().money, game().OmochiGetMoney());
     EXPECT_FALSE(isShown("omochi/twinkle"));
+}
+
+TEST_F(FiguresTest, OmochiDressesForTheRoomAndSleepsBesideTheMascotUntilAPlateIsFilled) {
+    for (const auto& [room, look] :
+         {std::pair{"", "doze"}, {"room1", "doze"}, {"room2", "dream"}}) {
+        open([room](saveData& save) { save.roomSpriteName = room; });
+        EXPECT_EQ(lookOfOmochi(), look) << room;
+    }
+
+    // The plates are empty from the start, and 14 starts in 100 draw a nap for the two of them.
+    int starts = 0;
+    do {
+        host.device.details.randomSeed = ++starts;
+        open();
+        ASSERT_LT(starts, 100) << "the mascot never naps";
+    } while (mascot().render->isEnabled());
+    EXPECT_EQ(lookOfOmochi(), "together");
+
+    tap("table0/plate");
+    step();
+    EXPECT_EQ(lookOfOmochi(), "tuckedIn");
+    EXPECT_TRUE(mascot().render->isEnabled());
 }
 
 TEST_F(FiguresTest, TheMascotFretsUntilAPlateIsFilledEvenWithOmochiGone) {

@@ -75,6 +75,17 @@ TEST_F(StandInAds, AFreeFlyerRunsAfterAVideoThatMutesTheGame) {
     EXPECT_GT(savedClocks().freeAddCharaTime, 0);
 }
 
+TEST_F(StandInAds, AnAdsCloseStartsTimeThatAPopUpHadStopped) {
+    gameManager::instance->stopTime(true);
+    VornelliMediation::Interstitial()->ShowInterstitial(nullptr);
+    wait(0.5);
+    ASSERT_TRUE(isShown("adCard"));
+    EXPECT_TRUE(gameManager::instance->isStopTime);
+    tap("adCard/close");
+    wait(0.5);
+    EXPECT_FALSE(gameManager::instance->isStopTime);
+}
+
 TEST_F(StandInAds, TheFieldStopsTheIconAdsInTheBackground) {
     away(1);
     away(1);

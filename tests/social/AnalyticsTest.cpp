@@ -65,6 +65,20 @@ TEST_F(AnalyticsTest, NamesTheEventsThatThisGameNeverRaises) {
                                                       sent + "setCustomCohort 3 Play_10_minutes"));
 }
 
+TEST_F(AnalyticsTest, AnEventBeforeTheFirstOpeningMakesTheOneAdapter) {
+    launch([] {});
+    Analytics::levelUp(2);
+    EXPECT_TRUE(findByName("Anaritics"));
+    Analytics::initarize();
+    Analytics::levelUp(1);
+    const std::string sent = "ANARITICS : ";
+    EXPECT_THAT(
+        host.log.linesWith(sent),
+        ElementsAre(sent + "levelUp レベルアップ LV 2", sent + "appFirstOpen 初回起動",
+                    sent + "clearLevel1 レベル1クリア", sent + "levelUp レベルアップ LV 1"));
+    EXPECT_EQ(keyValueStore().getInt("AnariticsSetting_app_open_count"), 1);
+}
+
 struct AdapterLog {
     Platform platform;
     std::string prefix;

@@ -29,7 +29,9 @@ devserver::DevServer& Guide::openServers() {
 void Guide::begin(const Player::SaveEdit& edit, const poyorin::systemData& clocks) {
     player.kill();
     player.startWith(edit, clocks);
-    if (server_) tap("houseInterstitial/close");
+    // Servers given on the command line show the same ad at the start as the tour's own.
+    const bool hasServers = !player.host.device.details.servers.empty();
+    if (hasServers && player.host.device.online) tap("houseInterstitial/close");
     tap("hud/menu");
 }
 

@@ -227,8 +227,12 @@ TEST_F(StoreTest, ThePromotionRowSkipsIconsWithoutALink) {
     openStore(0, {});
     EXPECT_FALSE(isShown("store/ads"));
     const SpriteRef icon = assets().sprite("ui/icon/star");
-    shown("store").get<storePanel>()->showAds(
-        {{}, {"", "https://example.com/b"}, {icon, icon, icon}});
+    auto& store = *shown("store").get<storePanel>();
+    store.showAds({{}, {"https://example.com/a"}, {icon}});
+    step();
+    EXPECT_FALSE(isShown("store/ads")) << "a record without links for iOS shows nothing";
+
+    store.showAds({{"ios"}, {"", "https://example.com/b"}, {icon, icon, icon}});
     step();
     press("store/ad0");
     EXPECT_THAT(host.links.opened, ElementsAre("https://example.com/b"));

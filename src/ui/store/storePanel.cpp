@@ -130,6 +130,8 @@ Routine storePanel::loadAds() {
 }
 
 void storePanel::showAds(const bunneyInfo& info) {
+    // Like the walker, the row wants a record with links for both stores.
+    if (info.sprites.empty() || info.urls_iOS.empty()) return;
     const std::size_t count = std::min(info.sprites.size(), info.urls_Android.size());
     std::size_t used = 0;
     for (std::size_t i = 0; i < count && used < adIcons.size(); ++i) {

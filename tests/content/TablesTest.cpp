@@ -175,6 +175,11 @@ TEST_F(TablesTest, EverySoundThatTheGamePlaysIsInItsSet) {
         for (const std::string& name : names) EXPECT_TRUE(set.hasName(name)) << name;
     }
 
+    // The field's tune plays for hours, so it must be more than a short loop.
+    constexpr float shortestFieldTune = 60;
+    EXPECT_GE(audioClips("sound/BGM_preload").getSouce("default_forest")->length(),
+              shortestFieldTune);
+
     const auto& ambience = instantiate(buildSound).getBelow<soundManager>()->bgmEffectSouceName;
     EXPECT_GE(ambience.size(), 3);
     for (const auto& name : ambience) EXPECT_TRUE(audioClips("sound/BGM").hasName(name)) << name;

@@ -1,18 +1,9 @@
 #!/usr/bin/env bash
 # Works the settings panel in a real window: the switches are kept from one start to the next, and
 # the language picker changes the texts. Usage: xvfb-run settings_window_test.sh GAME PLAYTEST
-set -euo pipefail
+source "$(dirname "$0")/game_window.sh"
 game=$1
 playtest=$2
-data=$(mktemp -d)
-trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
-export SDL_AUDIODRIVER=none SDL_VIDEODRIVER=x11 LANGUAGE=en
-
-fail() {
-    echo "$1" >&2
-    cat "$data/log" >&2 2>/dev/null || true
-    exit 1
-}
 
 # The first comic and the tutorial are behind the player.
 "$playtest" --data-dir "$data" run - >/dev/null 2>"$data/log" <<END || fail "The first start could not be played."

@@ -1,16 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real game in a real window. Usage: xvfb-run window_test.sh GAME
-set -euo pipefail
+source "$(dirname "$0")/game_window.sh"
 game=$1
-data=$(mktemp -d)
-trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
-export SDL_AUDIODRIVER=none SDL_VIDEODRIVER=x11 LANGUAGE=en
-
-fail() {
-    echo "$1" >&2
-    cat "$data/log" >&2
-    exit 1
-}
 
 "$game" --data-dir "$data" --offline --scene fieldSean 2>"$data/log" &
 pid=$!

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace Vornelli::Mediation::inline Common {
+namespace Vornelli::Mediation {
+inline namespace Common {
 
 void NeedLoadingAdsBase::AddLoader(LoaderRef actions) {
     if (actions && std::ranges::count(LoadingObjs, actions, &LoadingActionsObj::Actions) == 0) {
@@ -27,4 +28,5 @@ void NeedLoadingAdsBase::setLoading(bool isLoading) {
     }
 }
 
-}  // namespace Vornelli::Mediation::inline Common
+}  // namespace Common
+}  // namespace Vornelli::Mediation

@@ -2,7 +2,8 @@
 
 #include "VornelliMediationCore/VornelliAdsClientBase.h"
 
-namespace Vornelli::Mediation::inline Common {
+namespace Vornelli::Mediation {
+inline namespace Common {
 
 /// A client with loading indicators. Each hears one start and one end for every change, however
 /// often the client says so.
@@ -26,4 +27,5 @@ private:
     std::vector<LoadingActionsObj> LoadingObjs;
 };
 
-}  // namespace Vornelli::Mediation::inline Common
+}  // namespace Common
+}  // namespace Vornelli::Mediation

@@ -1,6 +1,7 @@
 #include "VornelliMediationCore/VideoClientBase.h"
 
-namespace Vornelli::Mediation::inline Common {
+namespace Vornelli::Mediation {
+inline namespace Common {
 
 void VideoClientBase::LoadTimer::stop() {
     timeElapsed = 0;
@@ -45,4 +46,5 @@ void VideoClientBase::loadAfresh() {
     LoadAd();
 }
 
-}  // namespace Vornelli::Mediation::inline Common
+}  // namespace Common
+}  // namespace Vornelli::Mediation

@@ -4,7 +4,8 @@
 
 #include "VornelliMediationCore/NeedLoadingAdsBase.h"
 
-namespace Vornelli::Mediation::inline Common {
+namespace Vornelli::Mediation {
+inline namespace Common {
 
 /// What the real and the simulated video client share: the time-out of a load, and their side of
 /// the dealings with a fallback.
@@ -41,4 +42,5 @@ private:
     void loadAfresh();
 };
 
-}  // namespace Vornelli::Mediation::inline Common
+}  // namespace Common
+}  // namespace Vornelli::Mediation

@@ -1,6 +1,7 @@
 #include "VornelliMediationCore/simulated/DummyClient.h"
 
-namespace Vornelli::Mediation::inline Common {
+namespace Vornelli::Mediation {
+inline namespace Common {
 namespace {
 
 struct SharedByAll {
@@ -89,4 +90,5 @@ void DummyClient::payOut() {
     OnAdClosed();
 }
 
-}  // namespace Vornelli::Mediation::inline Common
+}  // namespace Common
+}  // namespace Vornelli::Mediation

@@ -2,7 +2,8 @@
 
 #include "VornelliMediationCore/VideoClientBase.h"
 
-namespace Vornelli::Mediation::inline Common {
+namespace Vornelli::Mediation {
+inline namespace Common {
 
 /// Plays every role with fixed delays, so that a game can run without an ad network.
 class DummyClient : public VideoClientBase,
@@ -38,4 +39,5 @@ private:
 /// The line with which every simulated client tells what it does.
 void logDummyOperation(std::string_view operation);
 
-}  // namespace Vornelli::Mediation::inline Common
+}  // namespace Common
+}  // namespace Vornelli::Mediation

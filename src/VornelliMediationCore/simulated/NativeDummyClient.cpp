@@ -3,7 +3,8 @@
 #include "VornelliMediationCore/VornelliNativeAdsObj.h"
 #include "VornelliMediationCore/simulated/DummyClient.h"
 
-namespace Vornelli::Mediation::inline Common {
+namespace Vornelli::Mediation {
+inline namespace Common {
 namespace {
 
 std::string nameOf(VornelliNativeAdsType type) {
@@ -40,4 +41,5 @@ void NativeDummyClient::LoadObj(Object& parent) {
     if (IS_SHOW_DUMMY_MSG) logDummyOperation(nameOf(Type) + "_LoadObj");
 }
 
-}  // namespace Vornelli::Mediation::inline Common
+}  // namespace Common
+}  // namespace Vornelli::Mediation

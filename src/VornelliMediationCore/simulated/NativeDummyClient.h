@@ -2,7 +2,8 @@
 
 #include "VornelliMediationCore/Clients.h"
 
-namespace Vornelli::Mediation::inline Common {
+namespace Vornelli::Mediation {
+inline namespace Common {
 
 /// A native ad that is always there, and shows its view's template as it is.
 class NativeDummyClient : public Component, public INativeAdClient {
@@ -24,4 +25,5 @@ private:
     Ref<Object> AdsObj;
 };
 
-}  // namespace Vornelli::Mediation::inline Common
+}  // namespace Common
+}  // namespace Vornelli::Mediation

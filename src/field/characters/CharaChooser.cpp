@@ -60,7 +60,8 @@ int CharaChooser::charaIDAlgorithmCore() {
     const auto& unmet = charaIDAlgorithmCore_notHasChara;
     const bool prefersOldFriend = chance(133, 151) || waitForNextCharaInterval < 3;
     if (charaIDAlgorithmCore_nextNeedCheck ||
-        met.size() + unmet.size() != dataManager::instance->saveObj.setPositionCanDoCharaID.size()) {
+        met.size() + unmet.size() !=
+            dataManager::instance->saveObj.setPositionCanDoCharaID.size()) {
         rebuildLists();
     }
 
@@ -77,7 +78,8 @@ int CharaChooser::charaIDAlgorithmCore() {
 void CharaChooser::rebuildLists() {
     const saveData& saved = dataManager::instance->saveObj;
     charaIDAlgorithmCore_nowHasChara.clear();
-    for (const auto& entry : saved.hasChara) charaIDAlgorithmCore_nowHasChara.push_back(entry.first);
+    for (const auto& entry : saved.hasChara)
+        charaIDAlgorithmCore_nowHasChara.push_back(entry.first);
     charaIDAlgorithmCore_notHasChara = saved.setPositionCanDoCharaID;
     std::erase_if(charaIDAlgorithmCore_notHasChara,
                   [&saved](int kind) { return saved.hasChara.contains(kind); });

@@ -38,7 +38,8 @@ void field_food::showEmptyFood(bool isLoad) {
     if (hasFood()) return;
     anim->setBool("startMove", true);
     countion->setActive(true);
-    render->sprite = dataManager::instance->loadSprite(contentsType::food, row(foodID).foodEmptyImg);
+    render->sprite =
+        dataManager::instance->loadSprite(contentsType::food, row(foodID).foodEmptyImg);
     emptyFoodEvent();
     if (isLoad) return;
     dataManager::instance->checkLevelUp(levelDataGoal::food, 1, true);

@@ -15,7 +15,7 @@ is_debian_12() {
 install_packages() {
     local missing=() package
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not Debian 12. The build needs what these packages are there:" >&2
+        echo "This is not Debian 12. The build needs what these Debian packages provide:" >&2
         packages_for "$@" | xargs >&2
         return
     fi

@@ -1,10 +1,12 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <limits>
 
 #include "VnAds/info/VornelliInfo.h"
 #include "engine/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Http.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/Heap.h"
 #include "scenes/Install.h"
@@ -64,9 +66,16 @@ int run(int argc, char** argv) {
     commandLine
         .add_option("--platform", platformName, "The platform that the game takes itself to be on")
         ->check(CLI::IsMember(platforms));
-    commandLine.add_option("--servers", options.servers, "The base address of the maker's servers");
+    commandLine.add_option("--servers", options.servers, "The base address of the maker's servers")
+        ->check(CLI::Validator(
+            [](const std::string& url) {
+                // Empty, there are no servers to ask.
+                if (url.empty() || isWebUrl(url)) return std::string();
+                return url + " is not an http:// or https:// address";
+            },
+            "URL"));
     commandLine.add_option("--app-id", game.appId, "Pose as another of the maker's apps")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     commandLine.add_flag("--offline", options.offline, "Behave as if there were no network");
     commandLine.add_option("link", options.link, "A link to hand to the game");
     try {

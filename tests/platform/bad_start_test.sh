@@ -20,6 +20,8 @@ refuses() {
 touch "$scratch/file"
 cp "$game" "$scratch/alone"
 refuses --frobnicate "$game" --frobnicate
+refuses "notaurl is not an http" "$game" --data-dir "$scratch/data" --servers notaurl
+refuses "--app-id: Value 0 not in range 1 to" "$game" --data-dir "$scratch/data" --app-id 0
 refuses "$scratch/file/data" "$game" --data-dir "$scratch/file/data"
 refuses nowhere "$game" --data-dir "$scratch/data" --scene nowhere
 refuses assets "$scratch/alone" --data-dir "$scratch/data"

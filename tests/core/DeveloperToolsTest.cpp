@@ -33,6 +33,10 @@ TEST_F(DeveloperToolsTest, TheImageCheckNamesEachPictureOnceAndReportsTheMissing
     step();
     EXPECT_EQ(host.log.linesWith("00_1").size(), 1);
     EXPECT_EQ(host.log.takeErrors("nowhereって画像はないよ"), 1);
+
+    newObject().add<imageLinkTest>();
+    step();
+    EXPECT_EQ(host.log.takeErrors("There is no story table to check"), 1);
 }
 
 TEST_F(DeveloperToolsTest, AWatchedObjectLogsItsSwitchesAndIsGoneAsSoonAsItIsDestroyed) {

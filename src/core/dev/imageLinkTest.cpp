@@ -7,6 +7,11 @@ namespace poyorin {
 
 void imageLinkTest::onStart() {
     logInfo("STORY IMG TEST -----------------");
+    if (!mainStory) {
+        logError("There is no story table to check");
+        if (summary) summary->text = "There is no story table to check";
+        return;
+    }
     int checked = 0;
     int missing = 0;
     for (const StoryRow& page : mainStory->param) {

@@ -25,6 +25,20 @@ refuses "--app-id: Value 0 not in range 1 to" "$game" --data-dir "$scratch/data"
 refuses "$scratch/file/data" "$game" --data-dir "$scratch/file/data"
 refuses nowhere "$game" --data-dir "$scratch/data" --scene nowhere
 refuses assets "$scratch/alone" --data-dir "$scratch/data"
+
+# broken ASSET: a copy of the game whose ASSET.json is cut short.
+broken() {
+    rm -rf "$scratch/broken"
+    mkdir "$scratch/broken"
+    cp "$game" "$scratch/broken/"
+    cp -rs "$(readlink -f "$(dirname "$game")")/assets" "$scratch/broken/assets"
+    rm "$scratch/broken/assets/$1.json"
+    echo '{"cut": ' >"$scratch/broken/assets/$1.json"
+    echo "$scratch/broken/$(basename "$game")"
+}
+for asset in sprites scenes/field languageData/story/English; do
+    refuses "$asset" env LANGUAGE=en "$(broken "$asset")" --data-dir "$scratch/data" --offline
+done
 refuses display env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY= XDG_RUNTIME_DIR="$scratch" \
     "$game" --data-dir "$scratch/data"
 exit $status

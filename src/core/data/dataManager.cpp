@@ -20,11 +20,14 @@ constexpr poyorinLangs::Key saveRestored{200};
 constexpr poyorinLangs::Key saveLost{201};
 
 template <class T>
-void follow(langResoucesLoader<T>& loader, std::shared_ptr<const T>& table) {
-    loader.OnChangeLanguage([&loader, &table] {
+void follow(langResoucesLoader<T>& loader, std::shared_ptr<const T>& table, contentsType kind) {
+    loader.OnChangeLanguage([&loader, &table, kind] {
         // A language that lacks the table keeps that of the language before.
         if (auto loaded = loader.load()) table = std::move(loaded);
-        if (!table) throw FatalError("One of the game's tables is missing or malformed");
+        if (table) return;
+        const std::string path = Vornelli::lang::SystemLanguageEx::getResoucesPath(
+            Vornelli::lang::VornelliLangManager::language(), dataManager::resoucePath(kind));
+        throw FatalError(fmt::format("The table {} is missing or malformed", path));
     });
 }
 
@@ -106,11 +109,11 @@ void dataManager::onPause(bool paused) {
 }
 
 void dataManager::followLanguage() {
-    follow(loaders_->storyLoader, mainStory);
-    follow(loaders_->itemStateLoader, itemState);
-    follow(loaders_->itemState2Loader, itemStateFor2);
-    follow(loaders_->charaStateLoader, charaState);
-    follow(loaders_->foodStateLoader, foodState);
+    follow(loaders_->storyLoader, mainStory, contentsType::story);
+    follow(loaders_->itemStateLoader, itemState, contentsType::item);
+    follow(loaders_->itemState2Loader, itemStateFor2, contentsType::item2);
+    follow(loaders_->charaStateLoader, charaState, contentsType::chara);
+    follow(loaders_->foodStateLoader, foodState, contentsType::food);
 }
 
 void dataManager::loadRecords() {

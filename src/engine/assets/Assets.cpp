@@ -43,7 +43,14 @@ Assets::Assets() : folder_(app().facts().assetFolder) {
         for (const auto& [path, entry] : index.items()) spriteShapes_[path] = readShape(entry);
     };
     const auto readLengths = [this](const Json& index) { index.get_to(soundLengths_); };
-    if (!readJson("sprites", readShapes) || !readJson("sounds", readLengths)) {
+    using Reader = std::function<void(const Json&)>;
+    const std::pair<const char*, Reader> indexes[] = {{"sprites", readShapes},
+                                                      {"sounds", readLengths}};
+    for (const auto& [index, read] : indexes) {
+        if (readJson(index, read)) continue;
+        if (app().service<platform::Files>().exists(fmt::format("{}/{}.json", folder_, index))) {
+            throw FatalError(fmt::format("The asset {} in {} is malformed", index, folder_));
+        }
         throw FatalError(fmt::format("The game's assets are not in {}", folder_));
     }
 }

@@ -13,6 +13,8 @@ for _ in $(seq 200); do
     xdotool mousemove --window "$window" 1205 645 click --delay 200 --repeat 2 1
 done
 grep -q firstStorySkip "$data/log" || fail "The click did not reach the skip button."
+# There is no sound device to be had, and the game plays on without sound.
+grep -q "will be silent" "$data/log" || fail "The missing sound device was not reported."
 
 "$game" --data-dir "$data" 2>&1 | grep -q "already running" || fail "A second game started."
 

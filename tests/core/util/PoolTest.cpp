@@ -46,5 +46,19 @@ TEST_F(PoolTest, TrimsIdleObjectsDownToTheKeptCount) {
     EXPECT_FALSE(made[1] || made[2]);
 }
 
+TEST_F(PoolTest, AnObjectUnderAHiddenParentIsInUseButMayBeTrimmed) {
+    Object& box = newObject("box");
+    const Ref<Object> underBox = pool->GetInstance(box);
+    box.setActive(false);
+    ASSERT_TRUE(underBox->isActiveSelf());
+
+    const Ref<Object> fresh = pool->GetInstance();
+    EXPECT_NE(fresh, underBox);
+    pool->RemoveObject(0);
+    step();
+    EXPECT_FALSE(underBox);
+    EXPECT_TRUE(fresh && made[0] && made[4]);
+}
+
 }  // namespace
 }  // namespace poyorin

@@ -1,20 +1,12 @@
 #!/usr/bin/env bash
 # A hidden game saves, draws nothing and sleeps; shown again, it goes on.
 # Usage: xvfb-run background_test.sh GAME
-set -euo pipefail
+source "$(dirname "$0")/game_window.sh"
 game=$1
-data=$(mktemp -d)
-trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
 # The dummy driver keeps a mixing thread running, as a sound card would.
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 LANGUAGE=en
+export SDL_AUDIODRIVER=dummy
 # The game writes the clock's record once it has started and whenever it pauses.
 save=$data/files/systemData_messagePack_gameData.bytes
-
-fail() {
-    echo "$1" >&2
-    cat "$data/log" >&2
-    exit 1
-}
 
 # await WHAT CONDITION...: gives the game a minute to make CONDITION true.
 await() {

@@ -1,5 +1,7 @@
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/Residency.h"
 #include "engine/input/Input.h"
 #include "engine/input/TapArea.h"
 #include "engine/widgets/Button.h"
@@ -19,6 +21,27 @@ constexpr Vec2 middle = screenSize / 2;
 struct Tappable : Component, TapHandler {
     int taps = 0;
     void onTap() override { ++taps; }
+};
+
+/// Counts the textures that it makes, and tells which ones are drawn.
+class CountingDisplay : public platform::Display {
+public:
+    int made = 0;
+    std::vector<const platform::Texture*> drawn;
+
+    float pixelScale() const override { return 1; }
+    std::unique_ptr<platform::Texture> createTexture(const platform::Bitmap& /*bitmap*/) override {
+        ++made;
+        return std::make_unique<platform::Texture>();
+    }
+    void beginFrame(Color /*background*/) override {}
+    void setClip(const Rect& /*clip*/) override {}
+    void drawQuads(const platform::Texture* texture, std::span<const platform::Vertex> /*corners*/,
+                   Color /*tint*/) override {
+        drawn.push_back(texture);
+    }
+    platform::Bitmap capture() override { return {1, 1}; }
+    void present() override {}
 };
 
 class WidgetTest : public support::EngineTest {
@@ -119,6 +142,34 @@ TEST_F(WidgetTest, TextWrapsShrinksToFitAndReadsOnlySizeTags) {
     EXPECT_TRUE(text.isLegible());
     text.object().sized(word.x, word.y / 2);
     EXPECT_FALSE(text.isLegible());
+}
+
+TEST_F(WidgetTest, ATextPastTheFramesTimeComesLaterAndKeepsItsLastLookMeanwhile) {
+    auto& text = canvas->addChild("text").sized(400, 100).add<Text>("pancake", 30);
+    CountingDisplay display;
+    const auto paint = [&](bool inTime) {
+        const auto now = std::chrono::steady_clock::now();
+        residency().deadline = inTime ? now + std::chrono::hours(1) : now - std::chrono::hours(1);
+        display.drawn.clear();
+        Painter painter(display);
+        text.paint(painter, text.object().rect());
+        residency().deadline.reset();
+    };
+
+    paint(false);
+    EXPECT_EQ(display.made, 0);
+    EXPECT_TRUE(display.drawn.empty());
+    paint(true);
+    EXPECT_EQ(display.made, 1);
+    ASSERT_EQ(display.drawn.size(), 1U);
+    const platform::Texture* first = display.drawn[0];
+
+    text.text = "waffle";
+    paint(false);
+    EXPECT_EQ(display.made, 1);
+    EXPECT_EQ(display.drawn, std::vector{first});
+    paint(true);
+    EXPECT_EQ(display.made, 2);
 }
 
 TEST_F(WidgetTest, AnAnimatorKeepsParametersWhileHiddenAndCallsAtTheEnd) {

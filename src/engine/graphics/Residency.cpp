@@ -11,6 +11,10 @@ bool Residency::awaitDecoding(const Resident& picture) const {
            picture.decoding.wait_until(*deadline) != std::future_status::timeout;
 }
 
+bool Residency::hasTimeLeft() const {
+    return !deadline || std::chrono::steady_clock::now() < *deadline;
+}
+
 void Residency::releaseWhenIdle(std::weak_ptr<Resident> picture) {
     releasable_.push_back(std::move(picture));
 }

@@ -34,6 +34,9 @@ public:
     /// Waits for as long as the frame allows, and tells whether there is still time to upload.
     bool awaitDecoding(const Resident& picture) const;
 
+    /// Whether the frame still has time for slow work such as setting a text.
+    bool hasTimeLeft() const;
+
     /// For a picture that can be decoded again.
     void releaseWhenIdle(std::weak_ptr<Resident> picture);
     void releaseIdle();

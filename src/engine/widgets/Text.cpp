@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/Residency.h"
 
 namespace engine {
 namespace {
@@ -75,7 +76,7 @@ void Text::typeset() {
     if (paragraph == asked_ && room == room_) return;
     asked_ = fitted_ = std::move(paragraph);
     room_ = room;
-    texture_.reset();
+    isStale_ = true;
 
     auto& typesetter = app().service<platform::Typesetter>();
     metrics_ = typesetter.measure(fitted_);
@@ -95,13 +96,20 @@ bool Text::fitsRoom() const {
 
 void Text::paint(Painter& painter, const Rect& rect) {
     if (text.empty() || (staysInside && !painter.isVisible(rect))) return;
-    typeset();
     const float scale = painter.display().pixelScale();
-    if (!texture_ || scale != textureScale_) {
-        const auto bitmap = app().service<platform::Typesetter>().render(fitted_, scale);
-        texture_ = painter.display().createTexture(bitmap);
-        textureSize_ = Vec2{float(bitmap.width), float(bitmap.height)} / scale;
-        textureScale_ = scale;
+    // Setting a text takes up to a few milliseconds. Once the frame's time is up, a text comes a
+    // frame later, as a late picture does, and one shown before keeps its last look until then.
+    if (residency().hasTimeLeft()) {
+        typeset();
+        if (isStale_ || scale != textureScale_) {
+            const auto bitmap = app().service<platform::Typesetter>().render(fitted_, scale);
+            texture_ = painter.display().createTexture(bitmap);
+            textureSize_ = Vec2{float(bitmap.width), float(bitmap.height)} / scale;
+            textureScale_ = scale;
+            isStale_ = false;
+        }
+    } else if (!texture_) {
+        return;
     }
 
     const Vec2 center = rect.at(alignment) + metrics_.size * (anchor::center - alignment);

@@ -52,6 +52,8 @@ private:
     platform::Paragraph fitted_;
     platform::ParagraphMetrics metrics_;
     std::unique_ptr<platform::Texture> texture_;
+    /// The texture shows an earlier text, or none.
+    bool isStale_ = true;
     Vec2 textureSize_;
     float textureScale_ = 0;
 };

@@ -31,11 +31,14 @@ sockaddr_un addressIn(const Descriptor& folder) {
 
 DataFolderLock::DataFolderLock(const std::string& folder)
     : socket_(socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
+    const int socketFailure = errno;
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
     if (!failure) {
         folder_ = Descriptor(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        lock_ = Descriptor(openat(folder_.get(), "lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        if (folder_) {
+            lock_ = Descriptor(openat(folder_.get(), "lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        }
         if (!lock_ || access(folder.c_str(), W_OK) != 0) failure = {errno, std::generic_category()};
     }
     if (failure) {
@@ -45,7 +48,12 @@ DataFolderLock::DataFolderLock(const std::string& folder)
 
     isHeld_ = flock(lock_.get(), LOCK_EX | LOCK_NB) == 0;
     if (!isHeld_) return;
+    if (!socket_) {
+        logWarning("Links cannot be received: {}", std::generic_category().message(socketFailure));
+        return;
+    }
     unlinkat(folder_.get(), socketName, 0);
+    // The socket's file takes this mode when it is bound, so it has to be set first.
     fchmod(socket_.get(), 0600);
     const sockaddr_un address = addressIn(folder_);
     if (bind(socket_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
@@ -54,7 +62,7 @@ DataFolderLock::DataFolderLock(const std::string& folder)
 }
 
 bool DataFolderLock::handOver(const std::string& link) const {
-    if (link.size() > longestLink) return false;
+    if (!socket_ || link.size() > longestLink) return false;
     const sockaddr_un address = addressIn(folder_);
     // The running game may have taken the lock a moment ago and not be listening yet.
     for (int attempt = 0; attempt < 10; ++attempt) {

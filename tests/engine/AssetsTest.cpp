@@ -43,6 +43,15 @@ TEST_F(AssetsTest, SettingsOutliveACrashAndAFailedWrite) {
     EXPECT_EQ(keyValueStore().getString("name"), "ぽよ");
 }
 
+TEST_F(AssetsTest, SettingsThatCannotBeSavedAtTheEndAreOnlyLogged) {
+    keyValueStore().setInt("music", 7);
+    host.files.shouldFail = [](const std::string&) -> bool {
+        throw FatalError("the disk is gone");
+    };
+    kill();
+    EXPECT_EQ(host.log.takeErrors("the disk is gone"), 1);
+}
+
 TEST_F(AssetsTest, DamagedSettingsAreSetAside) {
     const std::string folder = host.device.details.internalFolder;
     for (const char* damage : {"", "{\"music\": 1", "[1]", "{\"music\": [1]}"}) {

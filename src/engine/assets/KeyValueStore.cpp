@@ -27,7 +27,14 @@ KeyValueStore::KeyValueStore() {
 }
 
 KeyValueStore::~KeyValueStore() {
-    save();
+    // Even what would end the game must not leave a destructor; the old file stays whole.
+    try {
+        save();
+    } catch (const std::exception& error) {
+        logError("The settings were not saved: {}", error.what());
+    } catch (...) {
+        logError("The settings were not saved");
+    }
 }
 
 void KeyValueStore::open(const std::string& name) {

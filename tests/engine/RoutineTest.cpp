@@ -13,6 +13,17 @@ Routine waitFor(Routine other, bool* isDone) {
     *isDone = true;
 }
 
+/// Waits for whatever routine `other` holds when the wait begins.
+Routine waitForHeld(Routine* other, bool* isDone) {
+    co_await *other;
+    *isDone = true;
+}
+
+Routine countLettingGo(int* ticks, Routine* handle) {
+    *handle = {};
+    while (++*ticks < 3) co_await seconds(1);
+}
+
 class RoutineTest : public support::EngineTest {
 protected:
     static Component& newOwner() { return newObject().add<Component>(); }
@@ -67,6 +78,15 @@ TEST_F(RoutineTest, EndsForGoodWithItsOwner) {
 
 TEST_F(RoutineTest, AWaiterGoesOnInTheFrameInWhichTheOtherEnds) {
     newOwner().run(waitFor(count(&ticks, 3), &isDone));
+    ASSERT_TRUE(waitUntil([&] { return ticks == 3; }));
+    EXPECT_TRUE(isDone);
+}
+
+TEST_F(RoutineTest, AWaiterWaitsForARoutineThatLetsGoOfItsHandle) {
+    Routine counting;
+    counting = countLettingGo(&ticks, &counting);
+    newOwner().run(waitForHeld(&counting, &isDone));
+    EXPECT_FALSE(isDone);
     ASSERT_TRUE(waitUntil([&] { return ticks == 3; }));
     EXPECT_TRUE(isDone);
 }

@@ -95,6 +95,8 @@ Routine Routine::promise_type::get_return_object() {
 }
 
 Routine::promise_type::Suspension Routine::promise_type::await_transform(Wait wait) const {
+    // `get_return_object` has set the state before the body runs, which the analyser misses.
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference)
     state->waitKind = wait.kind;
     state->wakeTime = RoutineState::now(wait.kind) + wait.duration;
     state->waitFrame = app().frameCount();
@@ -103,7 +105,8 @@ Routine::promise_type::Suspension Routine::promise_type::await_transform(Wait wa
 
 Routine::promise_type::Suspension Routine::promise_type::await_transform(Routine& other) const {
     if (state->finished) return {};
-    const Routine awaited = other;
+    // A copy: running the routine may assign another one to `other`.
+    const Routine awaited = other;  // NOLINT(performance-unnecessary-copy-initialization)
     state->owner->run(awaited);
     if (awaited.isFinished()) return {.isOver = !state->finished};
     state->awaited = awaited.state_;

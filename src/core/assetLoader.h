@@ -24,7 +24,7 @@ public:
     /// is not called at all.
     template <class T>
     Routine load(const std::string& bundleName, const std::string& assetName,
-                 std::function<void(std::shared_ptr<const T>)> callBack) {
+                 const std::function<void(std::shared_ptr<const T>)>& callBack) {
         return fetch(bundleName, [assetName, callBack](AssetBundle* bundle) {
             if (callBack) callBack(bundle ? bundle->load<T>(assetName) : nullptr);
         });

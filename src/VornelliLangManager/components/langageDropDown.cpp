@@ -11,6 +11,7 @@ void langageDropDown::ChangeLang() {
 void langageDropDown::onStart() {
     langs = VornelliLangManager::changer().GetAllLang();
     std::vector<std::string> names;
+    names.reserve(langs.size());
     for (const langChangeObject& pick : langs) names.push_back(pick.langName());
 
     chooseIdx = VornelliLangManager::languageIdx();

@@ -44,7 +44,9 @@ private:
 class SdlAudioOut::MixerVoice : public Voice {
 public:
     MixerVoice(std::vector<MixerVoice*>& channels, std::shared_ptr<Sound> sound, bool loop)
-        : channels_(channels), sound_(std::static_pointer_cast<MixerSound>(sound)), loop_(loop) {
+        : channels_(channels),
+          sound_(std::static_pointer_cast<MixerSound>(std::move(sound))),
+          loop_(loop) {
         const auto free = std::ranges::find(channels_, nullptr);
         if (free == channels_.end()) return;
         *free = this;

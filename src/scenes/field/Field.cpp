@@ -41,6 +41,7 @@ SpriteRenderer& buildScenery(Object& parent, const layout::Field& plan) {
 
 std::vector<Ref<waitingPos>> buildQueue(Object& line, const std::vector<layout::QueuePlace>& plan) {
     std::vector<Ref<waitingPos>> queue;
+    queue.reserve(plan.size());
     for (const auto& place : plan) {
         queue.emplace_back(pieces::slot<waitingPos>(line, "place", place.position));
     }

@@ -45,7 +45,7 @@ void BundleRequest::writeCache(const std::string& zip) const {
     const std::string folder = cacheFolder();
     try {
         for (const std::string& outdated : files.list(folder))
-            files.remove(folder + "/" + outdated);
+            files.remove(fmt::format("{}/{}", folder, outdated));
         files.writeAtomically(folder + "/" + hash_, zip);
     } catch (const FileError& error) {
         logWarning("{} is not cached: {}", url_, error.what());

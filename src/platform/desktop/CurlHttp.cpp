@@ -1,6 +1,7 @@
 #include "platform/desktop/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <cmath>
 
@@ -81,7 +82,8 @@ private:
         set(CURLOPT_URL, request.url.c_str());
         if (isLoopbackUrl(request.url)) set(CURLOPT_PROXY, "");
         for (const auto& [name, value] : request.headers) {
-            headers_.reset(curl_slist_append(headers_.release(), (name + ": " + value).c_str()));
+            headers_.reset(
+                curl_slist_append(headers_.release(), fmt::format("{}: {}", name, value).c_str()));
         }
         set(CURLOPT_HTTPHEADER, headers_.get());
         if (!request.body) return;

@@ -22,7 +22,8 @@ void VideoClientBase::CancelCantLoadAds() {
 
 bool VideoClientBase::runsOutOfTime(float timeOut) {
     if (!timer_->IsNowLoading || IsCantLoadVideo) return false;
-    if ((timer_->timeElapsed += frameTime()) < timeOut) return false;
+    timer_->timeElapsed += frameTime();
+    if (timer_->timeElapsed < timeOut) return false;
     IsCantLoadVideo = true;
     timer_->stop();
     return true;

@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
@@ -100,7 +101,7 @@ void DevServer::serveBundles(const std::string& folder, const std::vector<Bundle
     for (const auto& [name, files, dependencies] : bundles) {
         std::string zip = platform::packBundle(files);
         manifest.bundles.push_back({name, platform::bundleHash(zip), dependencies});
-        serve(folder + "/" + name, std::move(zip));
+        serve(fmt::format("{}/{}", folder, name), std::move(zip));
     }
     const std::string manifestFile = std::string(BundleManifest::assetName) + ".json";
     serve(folder + folder.substr(folder.rfind('/')),

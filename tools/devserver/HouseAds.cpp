@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "devserver/Content.h"
@@ -33,7 +35,7 @@ void addVariant(std::vector<BundleSource>& bundles, const Json& apps, const std:
         Json frames;
         for (const std::string frame : {"_1", "_2"}) {
             inter.files[key + frame + ".png"] =
-                contentFile("apps/" + key + "/" + variant + frame + ".png");
+                contentFile(fmt::format("apps/{}/{}{}.png", key, variant, frame));
             frames.push_back(key + frame);
         }
         posters["contents"].push_back(

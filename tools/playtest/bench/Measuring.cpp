@@ -112,6 +112,7 @@ Samples inFreshProcess(const std::function<Samples()>& measure) {
 
 double secondsUntilLogged(const std::vector<std::string>& command, std::string_view awaited) {
     std::vector<char*> words;
+    words.reserve(command.size() + 1);
     for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
     words.push_back(nullptr);
 

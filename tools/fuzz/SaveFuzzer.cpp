@@ -18,9 +18,13 @@ void decode(std::string_view payload) {
         return;
     }
     if (!record) return;
+    // One form encodes the record itself, the other an optional one; a written record that comes
+    // back as none throws.
+    // NOLINTBEGIN(bugprone-optional-value-conversion)
     const std::string written = Form::encode(*record);
     fuzz::expect(Form::encode(Form::decode(written).value()) == written,
                  "a record that was loaded survives being saved");
+    // NOLINTEND(bugprone-optional-value-conversion)
     if constexpr (requires { record->closeAppTime; }) {
         secondsSince(record->closeAppTime, engine::app().clock().unixMillis());
     }

@@ -117,7 +117,7 @@ protected:
         return count;
     }
 
-    std::vector<int> unlocked(std::set<levelDataGoal> kinds) const {
+    std::vector<int> unlocked(const std::set<levelDataGoal>& kinds) const {
         std::vector<int> ids;
         for (const Reward& each : rewardsOfRows(0, rows.size())) {
             if (kinds.contains(each.kind)) ids.push_back(each.value);

@@ -40,7 +40,7 @@ void expectFrames(const std::vector<std::string>& names, const std::string& fold
     for (const std::string& name : names) {
         EXPECT_THAT(name,
                     MatchesRegex(fmt::format("{:02}_{:02}_[0-9][0-9]", character + 1, animation)));
-        EXPECT_TRUE(assets().findSprite(folder + "/" + name)) << name;
+        EXPECT_TRUE(assets().findSprite(fmt::format("{}/{}", folder, name))) << name;
     }
 }
 

@@ -74,7 +74,9 @@ TEST_F(TextsTest, TheTablesDifferBetweenLanguagesOnlyInTheirWords) {
             if (!isTranslated(path, original)) {
                 EXPECT_EQ(value, original) << path;
             } else if (!path.starts_with("/txt/")) {
-                // Only a line that is joined with others may be empty in some languages.
+                // Only a line that is joined with others may be empty in some languages. A JSON
+                // text is never empty(), so it is compared.
+                // NOLINTNEXTLINE(readability-container-size-empty)
                 EXPECT_EQ(value == "", original == "") << path;
             }
         }

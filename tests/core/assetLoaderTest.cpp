@@ -34,7 +34,7 @@ protected:
                                                  const std::string& asset) {
         std::optional<std::shared_ptr<const T>> answer;
         const Routine loading = assetLoader::instance->run(
-            assetLoader::instance->load<T>(bundle, asset, [&](auto got) { answer = got; }));
+            assetLoader::instance->load<T>(bundle, asset, [&](const auto& got) { answer = got; }));
         waitUntil([&] { return answer.has_value(); }, 1);
         loading.stop();
         return answer;

@@ -1,3 +1,6 @@
+#include <atomic>
+
+#include "engine/graphics/PictureDecoder.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
@@ -59,6 +62,35 @@ TEST_F(PictureTest, ADamagedFileIsReportedOnce) {
     EXPECT_EQ(shownRed(), 0);
     EXPECT_EQ(shownRed(), 0);
     EXPECT_EQ(host.log.takeErrors("is no PNG"), 1);
+}
+
+TEST(PictureDecoderTest, DecodesEachPictureOnceWhicheverThreadComesToItFirst) {
+    std::atomic<int> runs = 0;
+    const auto decodeOne = [&runs] {
+        ++runs;
+        return Levels(1);
+    };
+    const auto job = std::make_shared<DecodingJob>(decodeOne);
+    auto result = job->result();
+    job->run();
+    job->run();
+    EXPECT_EQ(result.get().size(), 1U);
+    EXPECT_EQ(runs, 1);
+
+    runs = 0;
+    std::vector<std::future<Levels>> results;
+    {
+        PictureDecoder decoder;
+        for (int picture = 0; picture < 50; ++picture) {
+            const auto each = std::make_shared<DecodingJob>(decodeOne);
+            results.push_back(each->result());
+            decoder.post(each);
+            // A frame that cannot do without this one does not wait behind the rest.
+            if (picture % 10 == 0) each->run();
+        }
+        for (auto& each : results) EXPECT_EQ(each.get().size(), 1U);
+    }
+    EXPECT_EQ(runs, 50);
 }
 
 }  // namespace

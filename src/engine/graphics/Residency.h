@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -11,9 +13,28 @@ namespace engine {
 /// A bitmap, then copies of half and a quarter of its size.
 using Levels = std::vector<platform::Bitmap>;
 
+/// A picture's decoding, done by whichever thread comes to it first.
+class DecodingJob {
+public:
+    explicit DecodingJob(std::function<Levels()> work) : task_(std::move(work)) {}
+
+    std::future<Levels> result() { return task_.get_future(); }
+    /// Decodes the picture here, unless another thread has begun.
+    void run() {
+        if (!isTaken_.test_and_set()) task_();
+    }
+
+private:
+    std::packaged_task<Levels()> task_;
+    std::atomic_flag isTaken_;
+};
+
 /// What a picture takes up in memory.
 struct Resident {
     std::future<Levels> decoding;
+    /// The decoding under way on another thread, which a frame that cannot do without the picture
+    /// does itself if it has not begun.
+    std::shared_ptr<DecodingJob> job;
     /// One for each level; null for those that are finer than anything has asked for.
     std::vector<std::unique_ptr<platform::Texture>> textures;
     /// When it was last drawn or asked for, in game time.

@@ -1,6 +1,9 @@
 #include "engine/graphics/Sprite.h"
 
+#include <utility>
+
 #include "engine/Application.h"
+#include "engine/graphics/PictureDecoder.h"
 #include "engine/graphics/Residency.h"
 #include "platform/Files.h"
 
@@ -60,14 +63,16 @@ Levels makeLevels(Bitmap bitmap) {
     return levels;
 }
 
-std::future<Levels> readLevels(const std::string& file) {
+void startDecoding(Resident& picture, const std::string& file) {
     const auto& files = app().service<platform::Files>();
     const auto& codec = app().service<platform::PngCodec>();
-    return std::async(std::launch::async, [file, &files, &codec] {
+    picture.job = std::make_shared<DecodingJob>([file, &files, &codec] {
         auto bitmap = codec.decode(files.read(file));
         if (!bitmap) throw std::runtime_error(file + " is no PNG");
         return makeLevels(std::move(*bitmap));
     });
+    picture.decoding = picture.job->result();
+    app().state<PictureDecoder>().post(picture.job);
 }
 
 }  // namespace
@@ -83,7 +88,7 @@ struct Sprite::Pixels {
     void decode() const {
         if (resident->decoding.valid()) return;
         if (resident->textures.empty()) residency().releaseWhenIdle(resident);
-        resident->decoding = readLevels(file);
+        startDecoding(*resident, file);
     }
 
     /// Filtering looks clean up to two texels a pixel.
@@ -97,6 +102,7 @@ struct Sprite::Pixels {
     }
 
     void upload(float shownWidth) {
+        if (const auto job = std::exchange(resident->job, nullptr)) job->run();
         const Levels levels = resident->decoding.get();
         auto& textures = resident->textures;
         width = levels[0].width;

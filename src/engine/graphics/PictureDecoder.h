@@ -1,0 +1,36 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/graphics/Residency.h"
+
+namespace engine {
+
+/// Decodes pictures on a few threads of its own. A thread for each picture would cost the frame
+/// that asks for a panel's worth of them more than their decoding does.
+class PictureDecoder {
+public:
+    PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+    /// Lets the jobs under way finish; those still waiting are dropped.
+    ~PictureDecoder();
+
+    void post(std::shared_ptr<DecodingJob> job);
+
+private:
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<DecodingJob>> jobs_;
+    bool isStopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// A sound file decoded into memory.
+/// A sound file, ready to be played.
 class Sound {
 public:
     virtual ~Sound() = default;

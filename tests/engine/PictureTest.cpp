@@ -1,4 +1,6 @@
 #include <atomic>
+#include <map>
+#include <ranges>
 
 #include "engine/graphics/PictureDecoder.h"
 #include "engine/graphics/Sprite.h"
@@ -16,24 +18,37 @@ protected:
     void SetUp() override {
         host.enableDrawing();
         EngineTest::SetUp();
+        canvas = &makeCanvas(newObject(), 0).object();
+        image = addImage("picture", 64, 128);
         writeFile(10);
-        Object& canvas = makeCanvas(newObject(), 0).object();
-        image = canvas.addChild("picture").sized(64, 64).add<Image>();
-        image->sprite = std::make_shared<Sprite>("picture", SpriteShape{{64, 64}}, file());
     }
 
-    std::string file() const { return host.temporaryFolder.path() + "/picture.png"; }
+    /// A picture at the middle of the screen of `side` points, drawn from a file of `pixels`.
+    Ref<Image> addImage(const std::string& name, float side, int pixels) {
+        const std::string file = host.temporaryFolder.path() + "/" + name + ".png";
+        files_[name] = {file, pixels};
+        Ref<Image> added = canvas->addChild(name).sized(side, side).add<Image>();
+        added->sprite = std::make_shared<Sprite>(name, SpriteShape{{side, side}}, file);
+        return added;
+    }
 
-    void writeFile(std::uint8_t red) {
-        platform::Bitmap bitmap(128, 128);
+    std::string file(const std::string& name = "picture") const { return files_.at(name).first; }
+
+    void writeFile(std::uint8_t red, const std::string& name = "picture") {
+        const auto& [file, pixels] = files_.at(name);
+        platform::Bitmap bitmap(pixels, pixels);
         std::ranges::fill(bitmap.pixels, 255);
         for (std::size_t at = 0; at < bitmap.pixels.size(); at += 4) bitmap.pixels[at] = red;
-        host.files.write(file(), app().service<platform::PngCodec>().encode(bitmap));
+        host.files.write(file, app().service<platform::PngCodec>().encode(bitmap));
     }
 
     static int shownRed() { return *app().captureScreen().at(640, 360); }
 
+    Object* canvas = nullptr;
     Ref<Image> image;
+
+private:
+    std::map<std::string, std::pair<std::string, int>> files_;
 };
 
 TEST_F(PictureTest, StaysWhileItIsShownAndIsReadAgainAfterALongAbsence) {
@@ -47,6 +62,65 @@ TEST_F(PictureTest, StaysWhileItIsShownAndIsReadAgainAfterALongAbsence) {
     app().draw();
     image->object().setActive(true);
     EXPECT_EQ(shownRed(), 200);
+}
+
+TEST_F(PictureTest, KeepsTheLastSeenOfThePicturesOutOfSightWhileTheyAreFew) {
+    image->object().setActive(false);
+    // A tenth of the screen, with a file of twice the pixels, takes a little over 3 MB.
+    std::vector<Ref<Image>> frames;
+    for (int frame = 0; frame < 6; ++frame) {
+        const std::string name = fmt::format("frame{}", frame);
+        frames.push_back(addImage(name, 400, 800));
+        writeFile(10, name);
+    }
+    const auto showOnly = [&](const Ref<Image>& shown) {
+        for (const Ref<Image>& frame : frames) frame->object().setActive(frame == shown);
+        return shownRed();
+    };
+    // Frames of an animation that come round within a second all stay, more than the reserve.
+    for (int round = 0; round < 3; ++round) {
+        for (const Ref<Image>& frame : frames) {
+            EXPECT_EQ(showOnly(frame), 10);
+            wait(0.1);
+            writeFile(200, frame->object().name);
+        }
+    }
+
+    // Out of sight for longer, only the last seen stay in the reserve: here, three of them.
+    showOnly(nullptr);
+    wait(2);
+    app().draw();
+    std::vector<int> reds;
+    for (const Ref<Image>& frame : frames) reds.push_back(showOnly(frame));
+    EXPECT_EQ(reds, (std::vector{200, 200, 200, 10, 10, 10}));
+}
+
+TEST_F(PictureTest, APictureAsLargeAsTheScreenGoesToTheReserveOnceItIsOutOfSight) {
+    image->object().setActive(false);
+    std::vector<Ref<Image>> pages;
+    for (int page = 0; page < 3; ++page) {
+        const std::string name = fmt::format("page{}", page);
+        pages.push_back(addImage(name, 700, 1300));
+        pages.back()->object().setActive(false);
+        writeFile(10, name);
+    }
+    for (const Ref<Image>& page : pages) {
+        page->object().setActive(true);
+        EXPECT_EQ(shownRed(), 10);
+        page->object().setActive(false);
+        writeFile(200, page->object().name);
+        wait(0.1);
+    }
+    app().draw();
+
+    // Each takes over 6 MB, so of those turned away from only the last stays.
+    std::vector<int> reds;
+    for (const Ref<Image>& page : std::views::reverse(pages)) {
+        page->object().setActive(true);
+        reds.push_back(shownRed());
+        page->object().setActive(false);
+    }
+    EXPECT_EQ(reds, (std::vector{10, 200, 200}));
 }
 
 TEST_F(PictureTest, LoadsAFinerLevelOnlyOnceItIsShownLarge) {

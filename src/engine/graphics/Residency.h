@@ -13,6 +13,10 @@ namespace engine {
 /// A bitmap, then copies of half and a quarter of its size.
 using Levels = std::vector<platform::Bitmap>;
 
+/// Pictures of this many pixels or more fill much of the screen: they are never shown much
+/// smaller, so they have one level, and they are no frames of an animation.
+constexpr int largePicture = 1'500'000;
+
 /// A picture's decoding, done by whichever thread comes to it first.
 class DecodingJob {
 public:
@@ -37,6 +41,9 @@ struct Resident {
     std::shared_ptr<DecodingJob> job;
     /// One for each level; null for those that are finer than anything has asked for.
     std::vector<std::unique_ptr<platform::Texture>> textures;
+    /// What its textures hold.
+    std::size_t bytes = 0;
+    bool isLarge = false;
     /// When it was last drawn or asked for, in game time.
     double lastWanted = 0;
     /// It was prefetched in order to be there on time, so no frame leaves it out.
@@ -60,6 +67,8 @@ public:
 
     /// For a picture that can be decoded again.
     void releaseWhenIdle(std::weak_ptr<Resident> picture);
+    /// Lets go of the pictures that have not been drawn for a while, and of the least recently
+    /// drawn of the rest when together they take more than is kept in reserve.
     void releaseIdle();
 
 private:

@@ -51,11 +51,9 @@ Bitmap halved(const Bitmap& source) {
 }
 
 Levels makeLevels(Bitmap bitmap) {
-    // Pictures that fill the screen are never shown much smaller.
-    constexpr int largePicture = 1'500'000;
     Levels levels;
     levels.push_back(std::move(bitmap));
-    if (levels[0].width * levels[0].height > largePicture) return levels;
+    if (levels[0].width * levels[0].height >= largePicture) return levels;
     while (levels.size() < 3 && std::min(levels.back().width, levels.back().height) >= 16) {
         levels.push_back(halved(levels.back()));
     }
@@ -106,9 +104,12 @@ struct Sprite::Pixels {
         const Levels levels = resident->decoding.get();
         auto& textures = resident->textures;
         width = levels[0].width;
+        resident->isLarge = levels[0].width * levels[0].height >= largePicture;
         textures.resize(levels.size());
         for (std::size_t i = file.empty() ? 0 : levelFor(shownWidth); i < levels.size(); ++i) {
-            if (!textures[i]) textures[i] = display().createTexture(levels[i]);
+            if (textures[i]) continue;
+            textures[i] = display().createTexture(levels[i]);
+            resident->bytes += levels[i].pixels.size();
         }
     }
 };

@@ -1,23 +1,16 @@
 #include "platform/desktop/Heap.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdlib>
 
 namespace platform::desktop {
 
 void prepareHeap() {
+    // Decoding threads would each be given an arena, and each arena keeps its own free memory.
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, -1);
-
-    // Only addresses: none of it is resident until it is used.
-    constexpr std::size_t room = 256 << 20;
-    void* block = std::aligned_alloc(std::size_t(getpagesize()), room);
-    if (block) madvise(block, room, MADV_HUGEPAGE);
-    std::free(block);
+    // Setting these also keeps glibc from raising them as large blocks are freed, which would
+    // bring pictures back into the heap, where what they leave behind is never handed back.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
 }  // namespace platform::desktop

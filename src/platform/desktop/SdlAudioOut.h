@@ -1,12 +1,15 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <vector>
 
 #include "platform/AudioOut.h"
 
 namespace platform::desktop {
 
-/// Plays through SDL's mixer, each voice on a channel of its own so that it fades by itself.
+/// Plays through SDL's mixer, each voice on a channel of its own so that it fades by itself. Short
+/// sounds are decoded whole, long ones as they play.
 /// Without a sound card everything is accepted and nothing is heard.
 class SdlAudioOut : public AudioOut {
 public:
@@ -22,6 +25,8 @@ private:
     class MixerVoice;
 
     bool isOpen_ = false;
+    /// What the mixer plays: its rate, sample format, channels and silence.
+    SDL_AudioSpec spec_{};
     /// The voice of each channel, or null.
     std::vector<MixerVoice*> channels_;
 };

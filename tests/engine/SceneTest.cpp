@@ -29,6 +29,22 @@ class EarlyWitness : public Witness {
     using Witness::Witness;
 };
 
+/// Notes each part of its frames, or only the late one.
+class Ticker : public Component {
+public:
+    explicit Ticker(std::shared_ptr<Diary> diary) : diary_(std::move(diary)) {}
+
+protected:
+    void onLateUpdate() override { diary_->push_back(object().name + " late"); }
+
+    std::shared_ptr<Diary> diary_;
+};
+
+class FullTicker : public Ticker {
+    using Ticker::Ticker;
+    void onUpdate() override { diary_->push_back(object().name + " update"); }
+};
+
 class SceneTest : public EngineTest {
 protected:
     Diary takeDiary() { return std::exchange(*diary, {}); }
@@ -54,6 +70,30 @@ TEST_F(SceneTest, ATreeIsCreatedOnceItIsBuiltAndStartsBeforeItsFirstFrame) {
     step();
     EXPECT_THAT(takeDiary(), ElementsAre("hidden created", "hidden enabled", "a disabled",
                                          "a enabled", "hidden started"));
+}
+
+TEST_F(SceneTest, EachFrameCallsWhatAComponentOverridesInTheOrderItWasEnabled) {
+    Object& both = newObject("both");
+    both.add<FullTicker>(diary);
+    Object& late = newObject("late");
+    late.add<Ticker>(diary);
+    newObject("idle").add<Witness>(diary);
+    step();
+    takeDiary();
+
+    for (int frame = 0; frame < 2; ++frame) {
+        step();
+        EXPECT_THAT(takeDiary(), ElementsAre("both update", "both late", "late late"));
+    }
+
+    both.setActive(false);
+    late.setActive(false);
+    step();
+    late.setActive(true);
+    both.setActive(true);
+    takeDiary();
+    step();
+    EXPECT_THAT(takeDiary(), ElementsAre("both update", "late late", "both late"));
 }
 
 TEST_F(SceneTest, AHandleReadsNullAfterDestructionEvenWhenItsSlotIsUsedAgain) {

@@ -67,8 +67,9 @@ public:
 
     /// For a picture that can be decoded again.
     void releaseWhenIdle(std::weak_ptr<Resident> picture);
-    /// Lets go of the pictures that have not been drawn for a while, and of the least recently
-    /// drawn of the rest when together they take more than is kept in reserve.
+    /// Lets go of the pictures that have not been drawn for ten seconds. Of those out of sight for
+    /// a second, and of large ones as soon as they are out of sight, it keeps only the most
+    /// recently drawn, up to a reserve.
     void releaseIdle();
 
 private:

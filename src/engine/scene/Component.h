@@ -45,9 +45,10 @@ protected:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
+    /// Once a component is found not to override these, it is no longer called each frame.
+    virtual void onUpdate() { updates_ = false; }
     /// After every `onUpdate` and every routine of the frame.
-    virtual void onLateUpdate() {}
+    virtual void onLateUpdate() { lateUpdates_ = false; }
     /// The game goes to the background (true) or comes back (false).
     virtual void onPause(bool /*paused*/) {}
     virtual void onDisable() {}
@@ -70,6 +71,8 @@ private:
     bool started_ = false;
     bool live_ = false;
     bool listed_ = false;
+    bool updates_ = true;
+    bool lateUpdates_ = true;
     bool doomed_ = false;
 };
 

@@ -43,7 +43,11 @@ void World::clear() {
 }
 
 void World::enlist(Component& component) {
-    if (!std::exchange(component.listed_, true)) live_.emplace_back(component);
+    if (!std::exchange(component.listed_, true)) {
+        for (EachFrame* each : {&updating_, &lateUpdating_}) {
+            if (component.*each->doesSomething) each->components.emplace_back(component);
+        }
+    }
     if (!component.started_) unstarted_.emplace_back(component);
 }
 
@@ -61,23 +65,28 @@ void World::startNewComponents() {
 }
 
 void World::update() {
-    std::erase_if(live_, [](const Ref<Component>& component) {
-        if (component) component->listed_ = component->live_;
-        return !component || !component->live_;
-    });
+    // A component that was disabled is listed again when it is enabled.
+    for (EachFrame* each : {&updating_, &lateUpdating_}) {
+        std::erase_if(each->components, [](const Ref<Component>& component) {
+            if (component && !component->live_) component->listed_ = false;
+            return !component || !component->live_;
+        });
+    }
     startNewComponents();
-    callEach(&Component::onUpdate);
+    callEach(updating_);
     scheduler_.runFrame();
     startNewComponents();
-    callEach(&Component::onLateUpdate);
+    callEach(lateUpdating_);
     scheduler_.runEndOfFrame();
 }
 
-void World::callEach(void (Component::*callback)()) {
+void World::callEach(EachFrame& each) {
     // By index: callbacks enable more components.
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        Component* component = live_[i].get();
-        if (component && component->live_ && component->started_) component->call(callback);
+    for (std::size_t i = 0; i < each.components.size(); ++i) {
+        Component* component = each.components[i].get();
+        if (!component || !component->live_ || !component->started_) continue;
+        component->call(each.callback);
+        if (!(component->*each.doesSomething)) each.components[i] = {};
     }
 }
 

@@ -36,7 +36,13 @@ private:
     void enlist(Component& component);
     void condemn(Object& object) { doomedObjects_.emplace_back(object); }
     void condemn(Component& component) { doomedComponents_.emplace_back(component); }
-    void callEach(void (Component::*callback)());
+    /// The components that may do something each frame, and the callback for it.
+    struct EachFrame {
+        std::vector<Ref<Component>> components;
+        void (Component::*callback)();
+        bool Component::*doesSomething;
+    };
+    static void callEach(EachFrame& each);
     static void construct(Object& object, const Template& build);
     static void notifyDestroyed(Object& object);
     static void notifyDestroyed(Component& component);
@@ -45,7 +51,8 @@ private:
     std::unique_ptr<Object> root_;
     Ref<Object> persistentRoot_;
     Ref<Object> sceneRoot_;
-    std::vector<Ref<Component>> live_;
+    EachFrame updating_{{}, &Component::onUpdate, &Component::updates_};
+    EachFrame lateUpdating_{{}, &Component::onLateUpdate, &Component::lateUpdates_};
     std::vector<Ref<Component>> unstarted_;
     std::vector<Ref<Object>> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;

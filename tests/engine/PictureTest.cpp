@@ -91,6 +91,7 @@ TEST_F(PictureTest, KeepsTheLastSeenOfThePicturesOutOfSightWhileTheyAreFew) {
     wait(2);
     app().draw();
     std::vector<int> reds;
+    reds.reserve(frames.size());
     for (const Ref<Image>& frame : frames) reds.push_back(showOnly(frame));
     EXPECT_EQ(reds, (std::vector{200, 200, 200, 10, 10, 10}));
 }

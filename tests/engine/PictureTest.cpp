@@ -32,6 +32,26 @@ protected:
         return added;
     }
 
+    /// Pictures named `prefix` and a number, out of sight, with files of red 10.
+    std::vector<Ref<Image>> addHiddenImages(const std::string& prefix, int count, float side,
+                                            int pixels) {
+        image->object().setActive(false);
+        std::vector<Ref<Image>> added;
+        for (int each = 0; each < count; ++each) {
+            const std::string name = fmt::format("{}{}", prefix, each);
+            added.push_back(addImage(name, side, pixels));
+            added.back()->object().setActive(false);
+            writeFile(10, name);
+        }
+        return added;
+    }
+
+    /// Shows `shown` alone of `images`, or none of them, and gives the red in the middle.
+    static int showOnly(const std::vector<Ref<Image>>& images, const Ref<Image>& shown) {
+        for (const Ref<Image>& each : images) each->object().setActive(each == shown);
+        return shownRed();
+    }
+
     std::string file(const std::string& name = "picture") const { return files_.at(name).first; }
 
     void writeFile(std::uint8_t red, const std::string& name = "picture") {
@@ -65,62 +85,41 @@ TEST_F(PictureTest, StaysWhileItIsShownAndIsReadAgainAfterALongAbsence) {
 }
 
 TEST_F(PictureTest, KeepsTheLastSeenOfThePicturesOutOfSightWhileTheyAreFew) {
-    image->object().setActive(false);
     // A tenth of the screen, with a file of twice the pixels, takes a little over 3 MB.
-    std::vector<Ref<Image>> frames;
-    for (int frame = 0; frame < 6; ++frame) {
-        const std::string name = fmt::format("frame{}", frame);
-        frames.push_back(addImage(name, 400, 800));
-        writeFile(10, name);
-    }
-    const auto showOnly = [&](const Ref<Image>& shown) {
-        for (const Ref<Image>& frame : frames) frame->object().setActive(frame == shown);
-        return shownRed();
-    };
+    const auto frames = addHiddenImages("frame", 6, 400, 800);
     // Frames of an animation that come round within a second all stay, more than the reserve.
     for (int round = 0; round < 3; ++round) {
         for (const Ref<Image>& frame : frames) {
-            EXPECT_EQ(showOnly(frame), 10);
+            EXPECT_EQ(showOnly(frames, frame), 10);
             wait(0.1);
             writeFile(200, frame->object().name);
         }
     }
 
     // Out of sight for longer, only the last seen stay in the reserve: here, three of them.
-    showOnly(nullptr);
+    showOnly(frames, nullptr);
     wait(2);
     app().draw();
     std::vector<int> reds;
     reds.reserve(frames.size());
-    for (const Ref<Image>& frame : frames) reds.push_back(showOnly(frame));
+    for (const Ref<Image>& frame : frames) reds.push_back(showOnly(frames, frame));
     EXPECT_EQ(reds, (std::vector{200, 200, 200, 10, 10, 10}));
 }
 
 TEST_F(PictureTest, APictureAsLargeAsTheScreenGoesToTheReserveOnceItIsOutOfSight) {
-    image->object().setActive(false);
-    std::vector<Ref<Image>> pages;
-    for (int page = 0; page < 3; ++page) {
-        const std::string name = fmt::format("page{}", page);
-        pages.push_back(addImage(name, 700, 1300));
-        pages.back()->object().setActive(false);
-        writeFile(10, name);
-    }
+    const auto pages = addHiddenImages("page", 3, 700, 1300);
     for (const Ref<Image>& page : pages) {
-        page->object().setActive(true);
-        EXPECT_EQ(shownRed(), 10);
-        page->object().setActive(false);
+        EXPECT_EQ(showOnly(pages, page), 10);
         writeFile(200, page->object().name);
+        showOnly(pages, nullptr);
         wait(0.1);
     }
     app().draw();
 
     // Each takes over 6 MB, so of those turned away from only the last stays.
     std::vector<int> reds;
-    for (const Ref<Image>& page : std::views::reverse(pages)) {
-        page->object().setActive(true);
-        reds.push_back(shownRed());
-        page->object().setActive(false);
-    }
+    reds.reserve(pages.size());
+    for (const Ref<Image>& page : std::views::reverse(pages)) reds.push_back(showOnly(pages, page));
     EXPECT_EQ(reds, (std::vector{10, 200, 200}));
 }
 

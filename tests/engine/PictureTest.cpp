@@ -1,6 +1,5 @@
 #include <atomic>
 #include <map>
-#include <ranges>
 
 #include "engine/graphics/PictureDecoder.h"
 #include "engine/graphics/Sprite.h"
@@ -52,6 +51,24 @@ protected:
         return shownRed();
     }
 
+    /// Shows each of `images` alone for a tenth of a second, after which its file changes to red
+    /// 200.
+    void showInTurnAndRewrite(const std::vector<Ref<Image>>& images) {
+        for (const Ref<Image>& each : images) {
+            EXPECT_EQ(showOnly(images, each), 10);
+            wait(0.1);
+            writeFile(200, each->object().name);
+        }
+    }
+
+    /// The red that each of `images` shows, shown alone in turn.
+    static std::vector<int> redsInTurn(const std::vector<Ref<Image>>& images) {
+        std::vector<int> reds;
+        reds.reserve(images.size());
+        for (const Ref<Image>& each : images) reds.push_back(showOnly(images, each));
+        return reds;
+    }
+
     std::string file(const std::string& name = "picture") const { return files_.at(name).first; }
 
     void writeFile(std::uint8_t red, const std::string& name = "picture") {
@@ -88,39 +105,22 @@ TEST_F(PictureTest, KeepsTheLastSeenOfThePicturesOutOfSightWhileTheyAreFew) {
     // A tenth of the screen, with a file of twice the pixels, takes a little over 3 MB.
     const auto frames = addHiddenImages("frame", 6, 400, 800);
     // Frames of an animation that come round within a second all stay, more than the reserve.
-    for (int round = 0; round < 3; ++round) {
-        for (const Ref<Image>& frame : frames) {
-            EXPECT_EQ(showOnly(frames, frame), 10);
-            wait(0.1);
-            writeFile(200, frame->object().name);
-        }
-    }
+    for (int round = 0; round < 3; ++round) showInTurnAndRewrite(frames);
 
     // Out of sight for longer, only the last seen stay in the reserve: here, three of them.
     showOnly(frames, nullptr);
     wait(2);
     app().draw();
-    std::vector<int> reds;
-    reds.reserve(frames.size());
-    for (const Ref<Image>& frame : frames) reds.push_back(showOnly(frames, frame));
-    EXPECT_EQ(reds, (std::vector{200, 200, 200, 10, 10, 10}));
+    EXPECT_EQ(redsInTurn(frames), (std::vector{200, 200, 200, 10, 10, 10}));
 }
 
 TEST_F(PictureTest, APictureAsLargeAsTheScreenGoesToTheReserveOnceItIsOutOfSight) {
     const auto pages = addHiddenImages("page", 3, 700, 1300);
-    for (const Ref<Image>& page : pages) {
-        EXPECT_EQ(showOnly(pages, page), 10);
-        writeFile(200, page->object().name);
-        showOnly(pages, nullptr);
-        wait(0.1);
-    }
-    app().draw();
+    showInTurnAndRewrite(pages);
+    showOnly(pages, nullptr);
 
     // Each takes over 6 MB, so of those turned away from only the last stays.
-    std::vector<int> reds;
-    reds.reserve(pages.size());
-    for (const Ref<Image>& page : std::views::reverse(pages)) reds.push_back(showOnly(pages, page));
-    EXPECT_EQ(reds, (std::vector{10, 200, 200}));
+    EXPECT_EQ(redsInTurn({pages.rbegin(), pages.rend()}), (std::vector{10, 200, 200}));
 }
 
 TEST_F(PictureTest, LoadsAFinerLevelOnlyOnceItIsShownLarge) {

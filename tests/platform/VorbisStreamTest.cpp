@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/SdlAudioOut.h"
 #include "platform/desktop/VorbisStream.h"
 
 namespace {
@@ -17,9 +18,7 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
-        int channels = 0;
-        Mix_QuerySpec(&spec_.freq, &spec_.format, &channels);
-        spec_.channels = Uint8(channels);
+        output_ = platform::desktop::SdlAudioOut::mixerOutput();
         std::ifstream in(platform::desktop::findAssetFolder() + "/sound/BGM/ambient_birds.ogg",
                          std::ios::binary);
         file_ = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in),
@@ -47,7 +46,7 @@ protected:
         return samples;
     }
 
-    SDL_AudioSpec spec_{};
+    SDL_AudioSpec output_{};
     std::shared_ptr<const std::string> file_;
 };
 
@@ -55,7 +54,7 @@ TEST_F(VorbisStreamTest, GivesWhatTheWholeFileDecodesToThenSilence) {
     const Samples whole = decodedWhole();
     ASSERT_EQ(VorbisStream::decodedBytes(file_), (long long)whole.size());
 
-    VorbisStream stream(file_, false, spec_);
+    VorbisStream stream(file_, false, output_);
     const Samples streamed = take(stream, whole.size() + 10'000);
     EXPECT_TRUE(std::equal(whole.begin(), whole.end(), streamed.begin()));
     EXPECT_TRUE(std::all_of(streamed.begin() + std::ptrdiff_t(whole.size()), streamed.end(),
@@ -65,7 +64,7 @@ TEST_F(VorbisStreamTest, GivesWhatTheWholeFileDecodesToThenSilence) {
 
 TEST_F(VorbisStreamTest, ALoopBeginsAgainRightAfterItsEnd) {
     const Samples whole = decodedWhole();
-    VorbisStream stream(file_, true, spec_);
+    VorbisStream stream(file_, true, output_);
     const Samples twice = take(stream, 2 * whole.size());
     EXPECT_TRUE(std::equal(whole.begin(), whole.end(), twice.begin()));
     EXPECT_TRUE(
@@ -79,7 +78,7 @@ TEST_F(VorbisStreamTest, BytesThatAreNoVorbisGiveSilenceAndSayWhy) {
         const auto file = std::make_shared<const std::string>(bytes);
         EXPECT_EQ(VorbisStream::decodedBytes(file), -1) << bytes.size();
         for (const bool loop : {false, true}) {
-            VorbisStream stream(file, loop, spec_);
+            VorbisStream stream(file, loop, output_);
             EXPECT_FALSE(stream.error().empty());
             EXPECT_TRUE(stream.hasEnded());
             const Samples samples = take(stream, 10'000);

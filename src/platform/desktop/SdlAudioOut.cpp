@@ -104,7 +104,7 @@ public:
         if (channel_ >= 0) Mix_Volume(channel_, int(volume * MIX_MAX_VOLUME));
     }
 
-    void beginWhenDecoded(const SDL_AudioSpec& spec) {
+    void beginWhenDecoded(const SDL_AudioSpec& output) {
         if (hasBegun_ || channel_ < 0) return;
         const Decoded* decoded = sound_->decoded();
         if (!decoded) return;
@@ -113,7 +113,7 @@ public:
             Mix_PlayChannel(channel_, decoded->chunk.get(), loop_ ? -1 : 0);
             return;
         }
-        stream_ = std::make_unique<VorbisStream>(decoded->streamed, loop_, spec);
+        stream_ = std::make_unique<VorbisStream>(decoded->streamed, loop_, output);
         if (!stream_->error().empty()) {
             logError("The sound {} cannot be played: {}", sound_->file(), stream_->error());
             return;
@@ -139,11 +139,17 @@ SdlAudioOut::SdlAudioOut() {
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    int channels = 0;
-    Mix_QuerySpec(&spec_.freq, &spec_.format, &channels);
-    spec_.channels = Uint8(channels);
-    spec_.silence = SDL_AUDIO_ISSIGNED(spec_.format) ? 0 : 0x80;
+    output_ = mixerOutput();
     channels_.resize(std::size_t(Mix_AllocateChannels(channelCount)));
+}
+
+SDL_AudioSpec SdlAudioOut::mixerOutput() {
+    SDL_AudioSpec output{};
+    int channels = 0;
+    Mix_QuerySpec(&output.freq, &output.format, &channels);
+    output.channels = Uint8(channels);
+    output.silence = SDL_AUDIO_ISSIGNED(output.format) ? 0 : 0x80;
+    return output;
 }
 
 SdlAudioOut::~SdlAudioOut() {
@@ -158,7 +164,7 @@ std::shared_ptr<Sound> SdlAudioOut::load(const std::string& file) {
 std::unique_ptr<Voice> SdlAudioOut::play(std::shared_ptr<Sound> sound, bool loop, float volume) {
     auto voice = std::make_unique<MixerVoice>(channels_, std::move(sound), loop);
     voice->setVolume(volume);
-    voice->beginWhenDecoded(spec_);
+    voice->beginWhenDecoded(output_);
     return voice;
 }
 
@@ -173,7 +179,7 @@ void SdlAudioOut::setPaused(bool paused) {
 
 void SdlAudioOut::poll() {
     for (MixerVoice* voice : channels_) {
-        if (voice) voice->beginWhenDecoded(spec_);
+        if (voice) voice->beginWhenDecoded(output_);
     }
 }
 

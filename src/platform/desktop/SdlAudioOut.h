@@ -21,12 +21,14 @@ public:
     void setPaused(bool paused) override;
     void poll() override;
 
+    /// What the open mixer plays: its rate, sample format, channels and silence.
+    static SDL_AudioSpec mixerOutput();
+
 private:
     class MixerVoice;
 
     bool isOpen_ = false;
-    /// What the mixer plays: its rate, sample format, channels and silence.
-    SDL_AudioSpec spec_{};
+    SDL_AudioSpec output_{};
     /// The voice of each channel, or null.
     std::vector<MixerVoice*> channels_;
 };

@@ -5,7 +5,7 @@
 namespace engine {
 
 bool Residency::awaitDecoding(const Resident& picture) const {
-    const bool wouldBeMissed = picture.textures.empty() && (forbidsGaps || picture.isExpected);
+    const bool wouldBeMissed = !picture.isUploaded() && (forbidsGaps || picture.isExpected);
     if (!deadline || wouldBeMissed) return true;
     return std::chrono::steady_clock::now() < *deadline &&
            picture.decoding.wait_until(*deadline) != std::future_status::timeout;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -12,6 +13,7 @@ namespace engine {
 
 /// A bitmap, then copies of half and a quarter of its size.
 using Levels = std::vector<platform::Bitmap>;
+constexpr std::size_t mostLevels = 3;
 
 /// Pictures of this many pixels or more fill much of the screen: they are never shown much
 /// smaller, so they have one level, and they are no frames of an animation.
@@ -33,21 +35,26 @@ private:
     std::atomic_flag isTaken_;
 };
 
-/// What a picture takes up in memory.
+/// What a picture takes up in memory. What each frame reads comes first, and in place, as a full
+/// field reads hundreds of pictures a frame.
 struct Resident {
-    std::future<Levels> decoding;
-    /// The decoding under way on another thread, which a frame that cannot do without the picture
-    /// does itself if it has not begun.
-    std::shared_ptr<DecodingJob> job;
-    /// One for each level; null for those that are finer than anything has asked for.
-    std::vector<std::unique_ptr<platform::Texture>> textures;
-    /// What its textures hold.
-    std::size_t bytes = 0;
-    bool isLarge = false;
+    /// One for each level, none before the picture is uploaded; null for the levels that are finer
+    /// than anything has asked for.
+    std::array<std::unique_ptr<platform::Texture>, mostLevels> textures;
+    std::size_t levels = 0;
     /// When it was last drawn or asked for, in game time.
     double lastWanted = 0;
     /// It was prefetched in order to be there on time, so no frame leaves it out.
     bool isExpected = false;
+    bool isLarge = false;
+    /// What its textures hold.
+    std::size_t bytes = 0;
+    std::future<Levels> decoding;
+    /// The decoding under way on another thread, which a frame that cannot do without the picture
+    /// does itself if it has not begun.
+    std::shared_ptr<DecodingJob> job;
+
+    bool isUploaded() const { return levels > 0; }
 };
 
 /// Decides how long a frame waits for pictures, and how long they stay in memory.

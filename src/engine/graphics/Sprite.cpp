@@ -76,82 +76,88 @@ void startDecoding(Resident& picture, const std::string& file) {
 }  // namespace
 
 struct Sprite::Pixels {
-    /// Empty for a picture made in memory, which has to keep all its levels for good.
-    std::string file;
-    std::shared_ptr<Resident> resident = std::make_shared<Resident>();
-    bool isUnreadable = false;
+    Resident resident;
     /// The pixels across the finest level.
     int width = 0;
-
-    void decode() const {
-        if (resident->decoding.valid()) return;
-        if (resident->textures.empty()) residency().releaseWhenIdle(resident);
-        startDecoding(*resident, file);
-    }
+    bool isUnreadable = false;
+    /// Empty for a picture made in memory, which has to keep all its levels for good.
+    std::string file;
 
     /// Filtering looks clean up to two texels a pixel.
     std::size_t levelFor(float shownWidth) const {
         std::size_t level = 0;
         for (float texels = float(width) / shownWidth; texels > 2.2F; texels /= 2) {
-            if (level + 1 == resident->textures.size()) break;
+            if (level + 1 == resident.levels) break;
             ++level;
         }
         return level;
     }
 
+    bool lacks(std::size_t level) const {
+        return !resident.isUploaded() || !resident.textures.at(level);
+    }
+
     void upload(float shownWidth) {
-        if (const auto job = std::exchange(resident->job, nullptr)) job->run();
-        const Levels levels = resident->decoding.get();
-        auto& textures = resident->textures;
+        if (const auto job = std::exchange(resident.job, nullptr)) job->run();
+        const Levels levels = resident.decoding.get();
         width = levels[0].width;
-        resident->isLarge = levels[0].width * levels[0].height >= largePicture;
-        textures.resize(levels.size());
+        resident.isLarge = levels[0].width * levels[0].height >= largePicture;
+        resident.levels = levels.size();
         for (std::size_t i = file.empty() ? 0 : levelFor(shownWidth); i < levels.size(); ++i) {
-            if (textures[i]) continue;
-            textures[i] = display().createTexture(levels[i]);
-            resident->bytes += levels[i].pixels.size();
+            if (resident.textures.at(i)) continue;
+            resident.textures.at(i) = display().createTexture(levels[i]);
+            resident.bytes += levels[i].pixels.size();
         }
     }
 };
 
+void Sprite::decode() const {
+    Resident& resident = pixels_->resident;
+    if (resident.decoding.valid()) return;
+    if (!resident.isUploaded())
+        residency().releaseWhenIdle(std::shared_ptr<Resident>(pixels_, &resident));
+    startDecoding(resident, pixels_->file);
+}
+
 Sprite::Sprite(std::string name, const SpriteShape& shape, std::string file)
-    : name_(std::move(name)), shape_(shape), pixels_(std::make_unique<Pixels>()) {
+    : shape_(shape), pixels_(std::make_shared<Pixels>()), name_(std::move(name)) {
     pixels_->file = std::move(file);
 }
 
 Sprite::Sprite(std::string name, Bitmap bitmap, float density, Vec2 pivot)
-    : name_(std::move(name)), pixels_(std::make_unique<Pixels>()) {
+    : pixels_(std::make_shared<Pixels>()), name_(std::move(name)) {
     shape_.size = Vec2{float(bitmap.width), float(bitmap.height)} / density;
     shape_.pivot = pivot;
-    pixels_->resident->decoding = std::async(std::launch::deferred, makeLevels, std::move(bitmap));
+    pixels_->resident.decoding = std::async(std::launch::deferred, makeLevels, std::move(bitmap));
 }
 
 Sprite::~Sprite() = default;
 
 void Sprite::prefetch() const {
-    pixels_->resident->lastWanted = app().time();
-    pixels_->resident->isExpected = true;
-    if (display().showsPictures() && pixels_->resident->textures.empty()) pixels_->decode();
+    Resident& resident = pixels_->resident;
+    resident.lastWanted = app().time();
+    resident.isExpected = true;
+    if (display().showsPictures() && !resident.isUploaded()) decode();
 }
 
 const platform::Texture* Sprite::texture(float pixelScale) const {
     Pixels& pixels = *pixels_;
-    const auto& textures = pixels.resident->textures;
+    const Resident& resident = pixels.resident;
     const float shownWidth = shape_.size.x * pixelScale;
-    pixels.resident->lastWanted = app().time();
-    if (!pixels.isUnreadable && (textures.empty() || !textures[pixels.levelFor(shownWidth)])) {
-        pixels.decode();
-        if (residency().awaitDecoding(*pixels.resident)) {
+    pixels.resident.lastWanted = app().time();
+    if (!pixels.isUnreadable && pixels.lacks(pixels.levelFor(shownWidth))) {
+        decode();
+        if (residency().awaitDecoding(resident)) {
             guarded("A sprite cannot be drawn", [&] { pixels.upload(shownWidth); });
-            pixels.isUnreadable = textures.empty() || !textures[pixels.levelFor(shownWidth)];
+            pixels.isUnreadable = pixels.lacks(pixels.levelFor(shownWidth));
         }
     }
-    if (textures.empty()) return nullptr;
+    if (!resident.isUploaded()) return nullptr;
 
     // A coarser level stands in until the right one has come.
     std::size_t level = pixels.levelFor(shownWidth);
-    while (!textures[level]) ++level;
-    return textures[level].get();
+    while (!resident.textures.at(level)) ++level;
+    return resident.textures.at(level).get();
 }
 
 SpriteRef decodeSprite(std::string name, std::string_view png, float density) {

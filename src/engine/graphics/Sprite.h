@@ -44,9 +44,12 @@ public:
 private:
     struct Pixels;
 
-    std::string name_;
+    void decode() const;
+
+    // Drawing reads the shape and the pixels, so they come first.
     SpriteShape shape_;
-    std::unique_ptr<Pixels> pixels_;
+    std::shared_ptr<Pixels> pixels_;
+    std::string name_;
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

@@ -155,4 +155,21 @@ TEST_F(SceneTest, ALongFrameAndTimeInTheBackgroundDoNotCount) {
     EXPECT_NEAR(app().time(), 0.05, 1e-6);
 }
 
+TEST_F(SceneTest, APlaceWorkedOutWhileTheSceneStoodStillIsNotKeptOnceItMoves) {
+    Object& parent = newObject("parent").at(1, 0);
+    Object& child = parent.addChild("child").at(0, 2);
+    parent.scale = {2, 2};
+    {
+        const StillScene still;
+        EXPECT_EQ(child.position(), (Vec2{1, 4}));
+        EXPECT_EQ(child.position(), (Vec2{1, 4}));
+    }
+    parent.at(3, 0);
+    EXPECT_EQ(child.position(), (Vec2{3, 4}));
+    {
+        const StillScene still;
+        EXPECT_EQ(child.position(), (Vec2{3, 4}));
+    }
+}
+
 }  // namespace

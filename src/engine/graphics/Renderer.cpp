@@ -22,6 +22,7 @@ struct PlacedSprite {
 void drawWorld(const Camera& camera, Painter& painter) {
     const Transform worldToScreen = camera.worldToScreen();
     std::vector<PlacedSprite> placed;
+    const StillScene still;
     for (const SpriteRenderer* renderer : Roster<SpriteRenderer>::all()) {
         if (!renderer->sprite) continue;
         const Object& object = renderer->object();

@@ -18,7 +18,19 @@ Object* searchActive(const Object& root, const Visit& visit) {
     return nullptr;
 }
 
+/// Counts the times the scene has stood still; zero while it may move.
+std::uint64_t stillTime = 0;
+std::uint64_t stillTimes = 0;
+
 }  // namespace
+
+StillScene::StillScene() {
+    stillTime = ++stillTimes;
+}
+
+StillScene::~StillScene() {
+    stillTime = 0;
+}
 
 Object::Object(std::string objectName, Object* parent)
     : name(std::move(objectName)), parent_(parent), active_(!parent || parent->active_) {}
@@ -91,8 +103,15 @@ Transform Object::toParent() const {
 }
 
 Transform Object::toWorld() const {
+    if (stillTime != 0 && stillTime_ == stillTime) return stillToWorld_;
     // The world's root and the scene's never move.
-    return parent_ && parent_->parent_ ? parent_->toWorld() * toParent() : Transform{};
+    const Transform placed =
+        parent_ && parent_->parent_ ? parent_->toWorld() * toParent() : Transform{};
+    if (stillTime != 0) {
+        stillToWorld_ = placed;
+        stillTime_ = stillTime;
+    }
+    return placed;
 }
 
 void Object::setActive(bool active) {

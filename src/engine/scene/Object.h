@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,16 @@ struct Frame {
     Vec2 anchorMax = anchor::center;
     Vec2 pivot = anchor::center;
     Vec2 size;
+};
+
+/// While one lives, nothing in the scene moves, so each object works out its place in the world
+/// once. Loops that only read placements, such as drawing the world, hold one.
+class StillScene {
+public:
+    StillScene();
+    ~StillScene();
+    StillScene(const StillScene&) = delete;
+    StillScene& operator=(const StillScene&) = delete;
 };
 
 /// A node of the scene. Under a canvas its units are screen units, elsewhere world units; y is up.
@@ -170,6 +181,9 @@ private:
     void spreadActive(std::vector<Ref<Component>>& affected);
 
     Object* parent_;
+    /// The place in the world as worked out while the scene stood still that time.
+    mutable Transform stillToWorld_;
+    mutable std::uint64_t stillTime_ = 0;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;

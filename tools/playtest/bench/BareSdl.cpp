@@ -11,12 +11,6 @@ namespace {
 using namespace platform;
 using desktop::Owned;
 
-/// The game's texture, and a copy that the replay draws with.
-struct TwinTexture : Texture {
-    std::unique_ptr<Texture> real;
-    Owned<SDL_Texture, SDL_DestroyTexture> bare;
-};
-
 }  // namespace
 
 void showBareWindow() {
@@ -57,13 +51,15 @@ void DrawRecorder::replay() const {
 }
 
 std::unique_ptr<Texture> DrawRecorder::createTexture(const Bitmap& bitmap) {
-    auto twin = std::make_unique<TwinTexture>();
-    twin->real = real_.createTexture(bitmap);
-    twin->bare.reset(SDL_CreateTexture(SDL_GetRenderer(window()), SDL_PIXELFORMAT_RGBA32,
-                                       SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    SDL_UpdateTexture(twin->bare.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureBlendMode(twin->bare.get(), SDL_BLENDMODE_BLEND);
-    return twin;
+    auto real = real_.createTexture(bitmap);
+    // The game draws with its own texture, and the replay with a copy: an address that comes again
+    // is a new texture, so its copy is made again.
+    auto& bare = bareTextures_[real.get()];
+    bare.reset(SDL_CreateTexture(SDL_GetRenderer(window()), SDL_PIXELFORMAT_RGBA32,
+                                 SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    SDL_UpdateTexture(bare.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetTextureBlendMode(bare.get(), SDL_BLENDMODE_BLEND);
+    return real;
 }
 
 void DrawRecorder::beginFrame(Color background) {
@@ -78,13 +74,12 @@ void DrawRecorder::setClip(const Rect& clip) {
 }
 
 void DrawRecorder::drawQuads(const Texture* texture, std::span<const Vertex> corners, Color tint) {
-    const auto* twin = static_cast<const TwinTexture*>(texture);
-    if (!isRecording_) return real_.drawQuads(twin ? twin->real.get() : nullptr, corners, tint);
+    if (!isRecording_) return real_.drawQuads(texture, corners, tint);
 
     Call& call = calls_.emplace_back();
     call.clip = {int(clip_.min.x), int(screenSize.y - clip_.max.y), int(clip_.size().x),
                  int(clip_.size().y)};
-    call.texture = twin ? twin->bare.get() : nullptr;
+    call.texture = texture ? bareTextures_.at(texture).get() : nullptr;
     for (const auto& [position, uv] : corners) {
         call.vertices.push_back(
             {{position.x, screenSize.y - position.y}, desktop::toSdl(tint), {uv.x, uv.y}});

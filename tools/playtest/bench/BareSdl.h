@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <unordered_map>
+
+#include "platform/desktop/Owned.h"
 #include "platform/desktop/SdlDisplay.h"
 
 namespace playtest {
@@ -44,6 +47,9 @@ private:
     SDL_Color background_{};
     platform::Rect clip_;
     std::vector<Call> calls_;
+    std::unordered_map<const platform::Texture*,
+                       platform::desktop::Owned<SDL_Texture, SDL_DestroyTexture>>
+        bareTextures_;
 };
 
 }  // namespace playtest

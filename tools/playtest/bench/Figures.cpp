@@ -83,14 +83,18 @@ Samples timeFramesAndReplays(BusyGame& game) {
         });
     };
 
+    const auto drawFrame = [&] {
+        game.step();
+        engine::render(display, engine::Lateness::allowed);
+    };
+    // The first frames upload every picture of the field.
+    for (int frame = 0; frame < framesPerSecond; ++frame) timeShown(drawFrame);
+
     Samples frames;
     Samples replays;
     for (int frame = 0; frame < 10 * framesPerSecond; ++frame) {
         if (frame % framesPerSecond == 0) game.serve();
-        frames.push_back(timeShown([&] {
-            game.step();
-            engine::render(display, engine::Lateness::allowed);
-        }));
+        frames.push_back(timeShown(drawFrame));
         display.record();
         replays.push_back(timeShown([&] { display.replay(); }));
     }

@@ -16,12 +16,19 @@ namespace {
 struct PlacedSprite {
     const SpriteRenderer* renderer;
     Transform toScreen;
-    std::tuple<int, int, float> depth;
+    /// Layer, order and z, then the place in the roster, which keeps ties in the order enabled.
+    std::tuple<int, int, float, std::size_t> depth;
+};
+
+/// Kept from frame to frame, so that drawing the world asks for no memory.
+struct WorldDrawing {
+    std::vector<PlacedSprite> placed;
 };
 
 void drawWorld(const Camera& camera, Painter& painter) {
     const Transform worldToScreen = camera.worldToScreen();
-    std::vector<PlacedSprite> placed;
+    std::vector<PlacedSprite>& placed = app().state<WorldDrawing>().placed;
+    placed.clear();
     const StillScene still;
     for (const SpriteRenderer* renderer : Roster<SpriteRenderer>::all()) {
         if (!renderer->sprite) continue;
@@ -30,9 +37,11 @@ void drawWorld(const Camera& camera, Painter& painter) {
         if (renderer->flipX) toScreen.xAxis = -toScreen.xAxis;
         if (toScreen(renderer->localBounds()).intersection(screenRect).isEmpty()) continue;
         placed.push_back(
-            {renderer, toScreen, {renderer->layerIndex(), renderer->sortingOrder, -object.z()}});
+            {renderer,
+             toScreen,
+             {renderer->layerIndex(), renderer->sortingOrder, -object.z(), placed.size()}});
     }
-    std::ranges::stable_sort(placed, {}, &PlacedSprite::depth);
+    std::ranges::sort(placed, {}, &PlacedSprite::depth);
     for (const auto& [renderer, toScreen, depth] : placed) {
         painter.state.transform = toScreen;
         painter.draw(*renderer->sprite, renderer->localBounds(), renderer->color);

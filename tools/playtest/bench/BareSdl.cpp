@@ -52,14 +52,22 @@ void DrawRecorder::replay() const {
 
 std::unique_ptr<Texture> DrawRecorder::createTexture(const Bitmap& bitmap) {
     auto real = real_.createTexture(bitmap);
-    // The game draws with its own texture, and the replay with a copy: an address that comes again
-    // is a new texture, so its copy is made again.
-    auto& bare = bareTextures_[real.get()];
-    bare.reset(SDL_CreateTexture(SDL_GetRenderer(window()), SDL_PIXELFORMAT_RGBA32,
-                                 SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    SDL_UpdateTexture(bare.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureBlendMode(bare.get(), SDL_BLENDMODE_BLEND);
+    // The replay draws with a copy, made when it is first recorded so that the game's frames are
+    // timed without it. An address that comes again is a new texture, which gets a new copy.
+    bareTextures_[real.get()] = {bitmap, nullptr};
     return real;
+}
+
+SDL_Texture* DrawRecorder::bareTexture(const Texture& texture) {
+    BareTexture& bare = bareTextures_.at(&texture);
+    if (bare.texture) return bare.texture.get();
+    const Bitmap& bitmap = bare.pixels;
+    bare.texture.reset(SDL_CreateTexture(SDL_GetRenderer(window()), SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    SDL_UpdateTexture(bare.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetTextureBlendMode(bare.texture.get(), SDL_BLENDMODE_BLEND);
+    bare.pixels = {};
+    return bare.texture.get();
 }
 
 void DrawRecorder::beginFrame(Color background) {
@@ -79,7 +87,7 @@ void DrawRecorder::drawQuads(const Texture* texture, std::span<const Vertex> cor
     Call& call = calls_.emplace_back();
     call.clip = {int(clip_.min.x), int(screenSize.y - clip_.max.y), int(clip_.size().x),
                  int(clip_.size().y)};
-    call.texture = texture ? bareTextures_.at(texture).get() : nullptr;
+    call.texture = texture ? bareTexture(*texture) : nullptr;
     for (const auto& [position, uv] : corners) {
         call.vertices.push_back(
             {{position.x, screenSize.y - position.y}, desktop::toSdl(tint), {uv.x, uv.y}});

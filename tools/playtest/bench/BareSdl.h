@@ -42,14 +42,20 @@ private:
         std::vector<int> indices;
     };
 
+    /// The pixels of a texture that has not been recorded yet, or its copy once it has.
+    struct BareTexture {
+        platform::Bitmap pixels;
+        platform::desktop::Owned<SDL_Texture, SDL_DestroyTexture> texture;
+    };
+
+    SDL_Texture* bareTexture(const platform::Texture& texture);
+
     platform::desktop::SdlDisplay real_{platform::desktop::SdlDisplay::Mode::offscreen};
     bool isRecording_ = false;
     SDL_Color background_{};
     platform::Rect clip_;
     std::vector<Call> calls_;
-    std::unordered_map<const platform::Texture*,
-                       platform::desktop::Owned<SDL_Texture, SDL_DestroyTexture>>
-        bareTextures_;
+    std::unordered_map<const platform::Texture*, BareTexture> bareTextures_;
 };
 
 }  // namespace playtest

@@ -32,8 +32,7 @@ void play(DesktopHost& host, const GameOptions& options) {
         game.setPaused(host.isInBackground());
         if (game.isPaused()) continue;
         for (const InputEvent& event : events) engine::input().post(event);
-        game.step(host.awaitFrame(game.targetFrameRate));
-        game.draw();
+        game.playFrame(host.awaitFrame(game.targetFrameRate));
         if (game.frameCount() == 1) logInfo("Poyorin {} is on screen", POYORIN_VERSION);
     }
     game.setPaused(true);

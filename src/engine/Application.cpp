@@ -35,6 +35,20 @@ Scenes& Application::scenes() {
 }
 
 void Application::step(double elapsedSeconds) {
+    advance(elapsedSeconds);
+    settle();
+}
+
+void Application::playFrame(double elapsedSeconds) {
+    advance(elapsedSeconds);
+    auto& display = service<platform::Display>();
+    render(display, Lateness::allowed);
+    display.submit();
+    settle();
+    display.present();
+}
+
+void Application::advance(double elapsedSeconds) {
     constexpr double longestFrame = 0.05;
     frameTime_ = float(std::min(elapsedSeconds, longestFrame));
     time_ += frameTime_;
@@ -48,6 +62,9 @@ void Application::step(double elapsedSeconds) {
     world_.startNewComponents();
     input().dispatch();
     world_.update();
+}
+
+void Application::settle() {
     state<Physics>().step(frameTime_);
     world_.bury();
     keyValueStore().save();

@@ -64,6 +64,9 @@ public:
 
     /// Plays one frame.
     void step(double elapsedSeconds);
+    /// Plays one frame and shows it, as the host's loop does. The frame is drawn once everything
+    /// has been updated, and the physics and the tidying up run while the display draws it.
+    void playFrame(double elapsedSeconds);
     /// Draws the frame and shows it.
     void draw();
     /// Draws the frame into a bitmap.
@@ -77,6 +80,10 @@ public:
 
 private:
     friend Application& app();
+
+    /// The frame up to the physics, then the rest.
+    void advance(double elapsedSeconds);
+    void settle();
 
     [[noreturn]] static void throwMissingService(const std::type_info& type);
     static std::size_t nextStateSlot();

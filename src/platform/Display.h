@@ -65,6 +65,8 @@ public:
     virtual void drawQuads(const Texture* texture, std::span<const Vertex> corners, Color tint) = 0;
     /// What has been drawn since `beginFrame`.
     virtual Bitmap capture() = 0;
+    /// Sets the frame drawing, while the game goes on with other work.
+    virtual void submit() {}
     virtual void present() = 0;
 };
 

@@ -67,12 +67,22 @@ void Driver::away(double seconds) {
 }
 
 void Driver::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        host.clock.advance(stepSeconds);
+    for (int frame = 0; frame < frames; ++frame) runFrame(false);
+}
+
+void Driver::playFrame() {
+    runFrame(true);
+}
+
+void Driver::runFrame(bool isDrawn) {
+    host.clock.advance(stepSeconds);
+    if (isDrawn) {
+        app().playFrame(stepSeconds);
+    } else {
         app().step(stepSeconds);
-        checkFrame();
-        if (afterFrame) afterFrame();
     }
+    checkFrame();
+    if (afterFrame) afterFrame();
 }
 
 void Driver::wait(double seconds) {

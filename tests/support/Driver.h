@@ -38,6 +38,8 @@ public:
     void away(double seconds);
 
     void step(int frames = 1);
+    /// Plays a frame as the game's own loop does, drawing it on the host's display.
+    void playFrame();
     void wait(double seconds);
     /// Plays until `condition` holds; false when it still does not after `timeout` seconds.
     bool waitUntil(const std::function<bool()>& condition, double timeout = 30);
@@ -73,6 +75,7 @@ protected:
     virtual void checkFrame() {}
 
 private:
+    void runFrame(bool isDrawn);
     void dragTowards(const engine::Object& target);
 
     std::function<void()> setUp_;

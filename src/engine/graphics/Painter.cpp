@@ -9,18 +9,23 @@ bool Painter::isVisible(const Rect& rect) const {
 }
 
 void Painter::draw(const platform::Texture* texture, const Rect& rect, Color color) {
-    if (color.a <= 0 || !isVisible(rect)) return;
-    addQuad(rect, {{0, 0}, {1, 1}});
-    flush(texture, color);
+    if (isVisible(rect)) drawVisible(texture, rect, color);
 }
 
 void Painter::draw(const Sprite& sprite, const Rect& rect, Color color) {
     if (!isVisible(rect)) return;
     const SpriteShape& shape = sprite.shape();
     if (shape.borderMin + shape.borderMax != Vec2{}) return drawSliced(sprite, rect, color);
+    // Asked for even when clear, so that a sprite that fades in has its picture in time.
     if (const auto* texture = sprite.texture(pixelScale() * rect.size().x / shape.size.x)) {
-        draw(texture, rect, color);
+        drawVisible(texture, rect, color);
     }
+}
+
+void Painter::drawVisible(const platform::Texture* texture, const Rect& rect, Color color) {
+    if (color.a <= 0) return;
+    addQuad(rect, {{0, 0}, {1, 1}});
+    flush(texture, color);
 }
 
 void Painter::drawSliced(const Sprite& sprite, const Rect& rect, Color color) {

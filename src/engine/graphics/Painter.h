@@ -31,6 +31,7 @@ public:
     void draw(const Sprite& sprite, const Rect& rect, Color color);
 
 private:
+    void drawVisible(const platform::Texture* texture, const Rect& rect, Color color);
     void drawSliced(const Sprite& sprite, const Rect& rect, Color color);
     float pixelScale() const;
     void addQuad(const Rect& rect, const Rect& uv);

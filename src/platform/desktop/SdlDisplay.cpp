@@ -57,6 +57,8 @@ struct SdlDisplay::Context {
     float scale = 1;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    /// Null unless the renderer draws through OpenGL.
+    void (*flushGl)() = nullptr;
 
     explicit Context(Mode mode) : video(mode) {}
 
@@ -121,6 +123,11 @@ SdlDisplay::SdlDisplay(Mode mode) : context_(std::make_shared<Context>(mode)) {
     context.renderer.reset(SDL_CreateRenderer(window(), -1, flags));
     if (!context.renderer) failToOpen(SDL_GetError());
     SDL_SetRenderDrawBlendMode(context.renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(context.renderer.get(), &info) == 0 &&
+        std::string_view(info.name).starts_with("opengl")) {
+        context.flushGl = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
     context.measure();
 }
 
@@ -183,6 +190,12 @@ Bitmap SdlDisplay::capture() {
     for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4)
         bitmap.pixels[alpha] = 255;
     return bitmap;
+}
+
+void SdlDisplay::submit() {
+    // SDL hands its queue to OpenGL, which only sets to work on it when it is flushed.
+    SDL_RenderFlush(context_->renderer.get());
+    if (context_->flushGl) context_->flushGl();
 }
 
 void SdlDisplay::present() {

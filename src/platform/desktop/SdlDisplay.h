@@ -24,6 +24,7 @@ public:
     void setClip(const Rect& clip) override;
     void drawQuads(const Texture* texture, std::span<const Vertex> corners, Color tint) override;
     Bitmap capture() override;
+    void submit() override;
     void present() override;
 
     SDL_Window* window() const;

@@ -32,6 +32,7 @@ public:
     void drawQuads(const platform::Texture* texture, std::span<const platform::Vertex> corners,
                    platform::Color tint) override;
     platform::Bitmap capture() override { return real_.capture(); }
+    void submit() override { real_.submit(); }
     void present() override { real_.present(); }
 
 private:

@@ -70,12 +70,6 @@ void Application::settle() {
     keyValueStore().save();
 }
 
-void Application::draw() {
-    auto& display = service<platform::Display>();
-    render(display, Lateness::allowed);
-    display.present();
-}
-
 platform::Bitmap Application::captureScreen() {
     auto& display = service<platform::Display>();
     render(display, Lateness::forbidden);

@@ -67,8 +67,6 @@ public:
     /// Plays one frame and shows it, as the host's loop does. The frame is drawn once everything
     /// has been updated, and the physics and the tidying up run while the display draws it.
     void playFrame(double elapsedSeconds);
-    /// Draws the frame and shows it.
-    void draw();
     /// Draws the frame into a bitmap.
     platform::Bitmap captureScreen();
 

@@ -96,7 +96,7 @@ TEST_F(PictureTest, StaysWhileItIsShownAndIsReadAgainAfterALongAbsence) {
 
     image->object().setActive(false);
     wait(60);
-    app().draw();
+    playFrame();
     image->object().setActive(true);
     EXPECT_EQ(shownRed(), 200);
 }
@@ -110,7 +110,7 @@ TEST_F(PictureTest, KeepsTheLastSeenOfThePicturesOutOfSightWhileTheyAreFew) {
     // Out of sight for longer, only the last seen stay in the reserve: here, three of them.
     showOnly(frames, nullptr);
     wait(2);
-    app().draw();
+    playFrame();
     EXPECT_EQ(redsInTurn(frames), (std::vector{200, 200, 200, 10, 10, 10}));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/FrameProgress.h"
 #include "engine/assets/KeyValueStore.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
@@ -37,6 +38,7 @@ Scenes& Application::scenes() {
 void Application::step(double elapsedSeconds) {
     advance(elapsedSeconds);
     settle();
+    FrameProgress::enter(FramePhase::between);
 }
 
 void Application::playFrame(double elapsedSeconds) {
@@ -45,11 +47,14 @@ void Application::playFrame(double elapsedSeconds) {
     render(display, Lateness::allowed);
     display.submit();
     settle();
+    FrameProgress::enter(FramePhase::drawing);
     display.present();
+    FrameProgress::enter(FramePhase::between);
 }
 
 void Application::advance(double elapsedSeconds) {
     constexpr double longestFrame = 0.05;
+    FrameProgress::enter(FramePhase::update);
     frameTime_ = float(std::min(elapsedSeconds, longestFrame));
     time_ += frameTime_;
     ++frameCount_;
@@ -65,8 +70,11 @@ void Application::advance(double elapsedSeconds) {
 }
 
 void Application::settle() {
+    FrameProgress::enter(FramePhase::physics);
     state<Physics>().step(frameTime_);
+    FrameProgress::enter(FramePhase::tidying);
     world_.bury();
+    FrameProgress::enter(FramePhase::saving);
     keyValueStore().save();
 }
 
@@ -78,6 +86,8 @@ platform::Bitmap Application::captureScreen() {
 
 void Application::setPaused(bool paused) {
     if (paused == paused_) return;
+    // Pausing is when the game saves.
+    const FramePhaseScope saving(FramePhase::saving);
     paused_ = paused;
     // A scene that has only just been loaded must not be paused half set up.
     world_.startNewComponents();

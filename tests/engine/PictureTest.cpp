@@ -1,5 +1,9 @@
 #include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <limits>
 #include <map>
+#include <thread>
 
 #include "engine/graphics/PictureDecoder.h"
 #include "engine/graphics/Sprite.h"
@@ -136,6 +140,97 @@ TEST_F(PictureTest, ADamagedFileIsReportedOnce) {
     EXPECT_EQ(shownRed(), 0);
     EXPECT_EQ(shownRed(), 0);
     EXPECT_EQ(host.log.takeErrors("is no PNG"), 1);
+}
+
+/// Ends the test program when what it guards does not finish in time, as a frame that never
+/// ends would otherwise hang the test.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::seconds limit)
+        : watcher_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_for(lock, limit, [this] { return isOver_; })) {
+                  std::fputs("A frame did not end in time\n", stderr);
+                  std::abort();
+              }
+          }) {}
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    ~Deadline() {
+        {
+            const std::lock_guard lock(mutex_);
+            isOver_ = true;
+        }
+        ended_.notify_one();
+        watcher_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool isOver_ = false;
+    std::thread watcher_;
+};
+
+constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
+constexpr float infinite = std::numeric_limits<float>::infinity();
+
+TEST_F(PictureTest, APictureThatWasLetGoComesBackAsANewOneAtAnyShownSize) {
+    EXPECT_EQ(shownRed(), 10);
+    image->object().setActive(false);
+    wait(11);
+    playFrame();
+    writeFile(200);
+
+    // Animations start from nothing, and odd sums can make a scale that is no number.
+    image->object().setActive(true);
+    const Deadline deadline(std::chrono::seconds(20));
+    for (const float scale : {0.0F, -1.0F, notANumber, infinite, -infinite, 0.001F}) {
+        image->object().scale = {scale, scale};
+        playFrame();
+    }
+    image->object().scale = {1, 1};
+    EXPECT_EQ(shownRed(), 200);
+}
+
+TEST(ResidentTest, ChoosesALevelThereIsForEveryShownWidth) {
+    struct Case {
+        std::size_t levels;
+        float shownWidth;
+        std::size_t level;
+    };
+    const Case cases[] = {
+        {0, 100, 0},      {0, 0, 0},         {0, notANumber, 0}, {1, 0, 0},
+        {1, 1, 0},        {3, 400, 0},       {3, 100, 1},        {3, 40, 2},
+        {3, 1, 2},        {3, 0, 2},         {3, -5, 2},         {3, notANumber, 2},
+        {3, infinite, 0}, {3, -infinite, 2}, {2, 1, 1},          {3, 1e-30F, 2},
+    };
+    for (const auto& [levels, shownWidth, level] : cases) {
+        Resident picture;
+        picture.levels = levels;
+        picture.width = 400;
+        EXPECT_EQ(picture.levelFor(shownWidth), level) << levels << " levels at " << shownWidth;
+    }
+    // What was let go keeps no width, so it is chosen for as a new one.
+    Resident letGo;
+    letGo.width = 400;
+    letGo.levels = 3;
+    letGo = {};
+    EXPECT_EQ(letGo.levelFor(0), 0U);
+    EXPECT_EQ(letGo.textureFrom(0), nullptr);
+}
+
+TEST_F(PictureTest, KeepingOnlyTheDrawnLetsGoOfAPictureAsSoonAsAFrameLeavesItOut) {
+    residency().keepsOnlyTheDrawn = true;
+    EXPECT_EQ(shownRed(), 10);
+    writeFile(200);
+    playFrame();
+    EXPECT_EQ(shownRed(), 10);
+
+    image->object().setActive(false);
+    playFrame();
+    image->object().setActive(true);
+    EXPECT_EQ(shownRed(), 200);
 }
 
 TEST(PictureDecoderTest, DecodesEachPictureOnceWhicheverThreadComesToItFirst) {

@@ -188,4 +188,24 @@ TEST_F(WidgetTest, AnAnimatorKeepsParametersWhileHiddenAndCallsAtTheEnd) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(WidgetTest, LayoutsAnimationsAndBoundsTakeDegenerateSettingsInStride) {
+    // A grid with no columns lays out in one, rather than dividing by nothing.
+    Object& grid = canvas->addChild("grid");
+    grid.add<GridLayout>(0, Vec2{10, 10}, Vec2{});
+    for (int child = 0; child < 3; ++child) grid.addChild("cell");
+    grid.get<GridLayout>()->arrange();
+    EXPECT_EQ(grid.children().back()->localPosition.x, grid.children().front()->localPosition.x);
+
+    // A clip with no keys has nothing to set, and sets nothing to a made-up value.
+    Object& bar = canvas->addChild("bar");
+    bar.localPosition = {5, 5};
+    bar.add<Animator>().onBool("open", true).moveX(bar, {});
+    bar.get<Animator>()->setBool("open", true);
+    step();
+
+    // A widget outside any canvas has no place on the screen.
+    Object& stray = newObject("stray").sized(10, 10);
+    EXPECT_TRUE(Canvas::screenBounds(stray).isEmpty());
+}
+
 }  // namespace

@@ -23,6 +23,7 @@ float eased(Ease ease, float t) {
 }
 
 float valueAt(const Clip::Keys& keys, float time) {
+    if (keys.empty()) return 0;
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin()) return next->value;
     const Key& last = *std::prev(next);
@@ -44,7 +45,7 @@ void setAlpha(Object& object, float alpha) {
 }  // namespace
 
 Clip& Clip::track(std::function<void(float)> set, Keys keys) {
-    length_ = std::max(length_, keys.at(keys.size() - 1).time);
+    if (!keys.empty()) length_ = std::max(length_, keys.back().time);
     tracks_.push_back({std::move(set), std::move(keys)});
     return *this;
 }

@@ -15,6 +15,7 @@ void Painter::draw(const platform::Texture* texture, const Rect& rect, Color col
 void Painter::draw(const Sprite& sprite, const Rect& rect, Color color) {
     if (!isVisible(rect)) return;
     const SpriteShape& shape = sprite.shape();
+    if (!(shape.size.x > 0 && shape.size.y > 0)) return;
     if (shape.borderMin + shape.borderMax != Vec2{}) return drawSliced(sprite, rect, color);
     // Asked for even when clear, so that a sprite that fades in has its picture in time.
     if (const auto* texture = sprite.texture(pixelScale() * rect.size().x / shape.size.x)) {

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/FrameProgress.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/PostEffect.h"
@@ -43,6 +44,7 @@ void drawWorld(const Camera& camera, Painter& painter) {
     }
     std::ranges::sort(placed, {}, &PlacedSprite::depth);
     for (const auto& [renderer, toScreen, depth] : placed) {
+        FrameProgress::draw(renderer->object());
         painter.state.transform = toScreen;
         painter.draw(*renderer->sprite, renderer->localBounds(), renderer->color);
     }
@@ -52,6 +54,7 @@ void drawWorld(const Camera& camera, Painter& painter) {
 
 void render(platform::Display& display, Lateness lateness) {
     constexpr std::chrono::milliseconds longestWait{4};
+    const FramePhaseScope drawing(FramePhase::drawing);
     Residency& pictures = residency();
     pictures.deadline = std::chrono::steady_clock::now() + longestWait;
     if (lateness == Lateness::forbidden) pictures.deadline.reset();

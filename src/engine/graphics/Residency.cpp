@@ -4,6 +4,26 @@
 
 namespace engine {
 
+std::size_t Resident::levelFor(float shownWidth) const {
+    if (levels <= 1) return 0;
+    const std::size_t coarsest = levels - 1;
+    // Nothing to see, or a width that is no number: the cheapest will do.
+    if (!(shownWidth > 0)) return coarsest;
+    // Filtering looks clean up to two texels a pixel.
+    std::size_t level = 0;
+    for (float texels = float(width) / shownWidth; texels > 2.2F && level < coarsest; texels /= 2) {
+        ++level;
+    }
+    return level;
+}
+
+const platform::Texture* Resident::textureFrom(std::size_t level) const {
+    for (; level < levels && level < textures.size(); ++level) {
+        if (textures[level]) return textures[level].get();
+    }
+    return nullptr;
+}
+
 bool Residency::awaitDecoding(const Resident& picture) const {
     const bool wouldBeMissed = !picture.isUploaded() && (forbidsGaps || picture.isExpected);
     if (!deadline || wouldBeMissed) return true;
@@ -33,7 +53,7 @@ void Residency::releaseIdle() {
         auto picture = each.lock();
         if (!picture) return true;
         const double unseen = now - picture->lastWanted;
-        if (unseen >= forgottenSeconds) {
+        if (unseen >= forgottenSeconds || (keepsOnlyTheDrawn && unseen > 0)) {
             *picture = {};
             return true;
         }

@@ -42,6 +42,8 @@ struct Resident {
     /// than anything has asked for.
     std::array<std::unique_ptr<platform::Texture>, mostLevels> textures;
     std::size_t levels = 0;
+    /// The pixels across the finest level, once uploaded.
+    int width = 0;
     /// When it was last drawn or asked for, in game time.
     double lastWanted = 0;
     /// It was prefetched in order to be there on time, so no frame leaves it out.
@@ -55,6 +57,11 @@ struct Resident {
     std::shared_ptr<DecodingJob> job;
 
     bool isUploaded() const { return levels > 0; }
+    /// The level that looks best at that many pixels across: for any width at all, and before
+    /// the picture is uploaded as after it was let go.
+    std::size_t levelFor(float shownWidth) const;
+    /// The texture of that level, or else the nearest coarser one there is, or null.
+    const platform::Texture* textureFrom(std::size_t level) const;
 };
 
 /// Decides how long a frame waits for pictures, and how long they stay in memory.
@@ -65,6 +72,9 @@ public:
     std::optional<std::chrono::steady_clock::time_point> deadline;
     /// Only a finer level may be late, as a picture that was left out would be missed.
     bool forbidsGaps = false;
+    /// Lets go of every picture that the frame just drawn did not ask for, so that long test
+    /// runs have pictures go and come back all the time.
+    bool keepsOnlyTheDrawn = false;
 
     /// Waits for as long as the frame allows, and tells whether there is still time to upload.
     bool awaitDecoding(const Resident& picture) const;

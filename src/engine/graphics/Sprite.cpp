@@ -77,21 +77,11 @@ void startDecoding(Resident& picture, const std::string& file) {
 
 struct Sprite::Pixels {
     Resident resident;
-    /// The pixels across the finest level.
-    int width = 0;
     bool isUnreadable = false;
     /// Empty for a picture made in memory, which has to keep all its levels for good.
     std::string file;
 
-    /// Filtering looks clean up to two texels a pixel.
-    std::size_t levelFor(float shownWidth) const {
-        std::size_t level = 0;
-        for (float texels = float(width) / shownWidth; texels > 2.2F; texels /= 2) {
-            if (level + 1 == resident.levels) break;
-            ++level;
-        }
-        return level;
-    }
+    std::size_t levelFor(float shownWidth) const { return resident.levelFor(shownWidth); }
 
     bool lacks(std::size_t level) const {
         return !resident.isUploaded() || !resident.textures.at(level);
@@ -100,7 +90,7 @@ struct Sprite::Pixels {
     void upload(float shownWidth) {
         if (const auto job = std::exchange(resident.job, nullptr)) job->run();
         const Levels levels = resident.decoding.get();
-        width = levels[0].width;
+        resident.width = levels[0].width;
         resident.isLarge = levels[0].width * levels[0].height >= largePicture;
         resident.levels = levels.size();
         for (std::size_t i = file.empty() ? 0 : levelFor(shownWidth); i < levels.size(); ++i) {
@@ -148,16 +138,13 @@ const platform::Texture* Sprite::texture(float pixelScale) const {
     if (!pixels.isUnreadable && pixels.lacks(pixels.levelFor(shownWidth))) {
         decode();
         if (residency().awaitDecoding(resident)) {
-            guarded("A sprite cannot be drawn", [&] { pixels.upload(shownWidth); });
+            guarded(fmt::format("The picture {} cannot be drawn", name_),
+                    [&] { pixels.upload(shownWidth); });
             pixels.isUnreadable = pixels.lacks(pixels.levelFor(shownWidth));
         }
     }
-    if (!resident.isUploaded()) return nullptr;
-
     // A coarser level stands in until the right one has come.
-    std::size_t level = pixels.levelFor(shownWidth);
-    while (!resident.textures.at(level)) ++level;
-    return resident.textures.at(level).get();
+    return resident.textureFrom(pixels.levelFor(shownWidth));
 }
 
 SpriteRef decodeSprite(std::string name, std::string_view png, float density) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/FrameProgress.h"
+
 namespace engine {
 
 void sortByRank(std::vector<Ref<Component>>& components, Phase phase) {
@@ -74,10 +76,14 @@ void World::update() {
     }
     startNewComponents();
     callEach(updating_);
+    FrameProgress::enter(FramePhase::routines);
     scheduler_.runFrame();
+    FrameProgress::enter(FramePhase::update);
     startNewComponents();
     callEach(lateUpdating_);
+    FrameProgress::enter(FramePhase::routines);
     scheduler_.runEndOfFrame();
+    FrameProgress::enter(FramePhase::update);
 }
 
 void World::callEach(EachFrame& each) {

@@ -1,5 +1,6 @@
 #include "engine/widgets/Canvas.h"
 
+#include "engine/FrameProgress.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Painter.h"
 #include "engine/scene/Roster.h"
@@ -20,6 +21,7 @@ void forEachWidget(const Object& object, const Visit& visit) {
 }
 
 void paintTree(const Object& object, Painter& painter) {
+    FrameProgress::draw(object);
     const Rect rect = object.rect();
     forEachWidget(object, [&](Widget& widget) { widget.restyle(painter.state, rect); });
     if (painter.state.tint.a <= 0) return;
@@ -74,6 +76,8 @@ Rect Canvas::screenBounds(const Object& widget) {
     Transform toCanvas;
     const Object* object = &widget;
     for (; !object->get<Canvas>(); object = object->parent()) {
+        // Outside every canvas a widget is nowhere on the screen.
+        if (!object->parent()) return {screenSize, {}};
         toCanvas = object->toParent() * toCanvas;
     }
     return (object->get<Canvas>()->toScreen() * toCanvas)(widget.rect());

@@ -1,5 +1,7 @@
 #include "engine/widgets/Layout.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Layout::arrange() {
@@ -25,14 +27,16 @@ GridLayout::GridLayout(int columnCount, Vec2 cellSize, Vec2 gaps)
 
 Vec2 GridLayout::place(const std::vector<Object*>& children) const {
     const Vec2 pitch = cell + spacing;
+    // A grid of no columns still lays its children out, in one.
+    const int perRow = std::max(columns, 1);
     int index = 0;
     for (Object* child : children) {
-        const int row = index / columns;
-        put(child->sized(cell), pitch * Vec2{float(index % columns), float(row)});
+        const int row = index / perRow;
+        put(child->sized(cell), pitch * Vec2{float(index % perRow), float(row)});
         ++index;
     }
-    const int rows = (index + columns - 1) / columns;
-    return pitch * Vec2{float(columns), float(rows)} - spacing;
+    const int rows = (index + perRow - 1) / perRow;
+    return pitch * Vec2{float(perRow), float(rows)} - spacing;
 }
 
 RowLayout::RowLayout(float gap, Direction rowDirection) : direction(rowDirection) {

@@ -1,6 +1,7 @@
 #include "engine/widgets/Text.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/Application.h"
 #include "engine/graphics/Painter.h"
@@ -80,7 +81,7 @@ void Text::typeset() {
 
     auto& typesetter = app().service<platform::Typesetter>();
     metrics_ = typesetter.measure(fitted_);
-    for (int size = fontSize; !fitsRoom() && size > minFontSize;) {
+    for (int size = fontSize; !fitsRoom() && size > minFontSize && fontSize > 0;) {
         size = std::max(minFontSize, size - 2);
         for (std::size_t i = 0; i < fitted_.runs.size(); ++i) {
             fitted_.runs[i].size = asked_.runs[i].size * float(size) / float(fontSize);
@@ -95,8 +96,10 @@ bool Text::fitsRoom() const {
 }
 
 void Text::paint(Painter& painter, const Rect& rect) {
-    if (text.empty() || (staysInside && !painter.isVisible(rect))) return;
     const float scale = painter.display().pixelScale();
+    // A window with no pixels to draw in has nothing to set a text for.
+    if (text.empty() || !(scale > 0 && std::isfinite(scale))) return;
+    if (staysInside && !painter.isVisible(rect)) return;
     // Setting a text takes up to a few milliseconds. Once the frame's time is up, a text comes a
     // frame later, as a late picture does, and one shown before keeps its last look until then.
     if (residency().hasTimeLeft()) {

@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/desktop/Owned.h"
@@ -143,7 +145,8 @@ struct PangoTypesetter::Context {
         pango_layout_set_attributes(layout.get(), attributes.get());
         pango_layout_set_alignment(layout.get(), alignments[int(paragraph.align)]);
         pango_layout_set_auto_dir(layout.get(), FALSE);
-        if (paragraph.wrapWidth > 0) {
+        // Wider than anything a screen shows is as good as no wrapping.
+        if (paragraph.wrapWidth > 0 && paragraph.wrapWidth < 1e5F) {
             pango_layout_set_width(layout.get(), int(paragraph.wrapWidth * PANGO_SCALE));
             balanceLines(layout.get());
         }
@@ -167,14 +170,17 @@ ParagraphMetrics PangoTypesetter::measure(const Paragraph& paragraph) {
 }
 
 Bitmap PangoTypesetter::render(const Paragraph& paragraph, float pixelScale) {
-    constexpr float longestSide = 8192;
+    static constexpr float longestSide = 8192;
     const Layout layout = context().layOut(paragraph);
     PangoRectangle box;
     pango_layout_get_extents(layout.get(), nullptr, &box);
     const float margin = paragraph.outlineWidth + paragraph.runs[0].size / 4;
     const Vec2 wanted = (sizeOf(box) + Vec2{margin, margin} * 2) * pixelScale;
-    const Vec2 pixels{std::min(std::ceil(wanted.x), longestSide),
-                      std::min(std::ceil(wanted.y), longestSide)};
+    const auto side = [](float wantedSide) {
+        return std::isfinite(wantedSide) ? std::clamp(std::ceil(wantedSide), 1.0F, longestSide)
+                                         : 1.0F;
+    };
+    const Vec2 pixels{side(wanted.x), side(wanted.y)};
 
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(pixels.x), int(pixels.y)));

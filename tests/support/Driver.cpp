@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include "engine/graphics/Residency.h"
 #include "engine/input/Input.h"
 #include "engine/input/TapArea.h"
 #include "engine/widgets/ScrollView.h"
@@ -45,7 +46,11 @@ std::optional<Vec2> openGround() {
 
 void Driver::launch(std::function<void()> setUp) {
     setUp_ = std::move(setUp);
+    // Filling the pixels is most of what a drawn frame costs, and none of it is ours, so a long
+    // run draws into a small window unless it was set up to draw at full size.
+    if (drawsEveryFrame) host.enableDrawing(screenSize / 2);
     application_.emplace(host.services);
+    residency().keepsOnlyTheDrawn = drawsEveryFrame;
     setUp_();
 }
 
@@ -67,7 +72,7 @@ void Driver::away(double seconds) {
 }
 
 void Driver::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) runFrame(false);
+    for (int frame = 0; frame < frames; ++frame) runFrame(drawsEveryFrame);
 }
 
 void Driver::playFrame() {

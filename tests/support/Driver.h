@@ -22,6 +22,9 @@ public:
     TestHost host;
     /// What `step` plays; longer frames make long runs cheaper.
     double stepSeconds = frameSeconds;
+    /// Every frame is drawn, and the pictures that a frame leaves out are let go at once, so
+    /// that a long run tries drawing, and pictures going and coming back, as hard as play.
+    bool drawsEveryFrame = false;
     /// Called after every frame.
     std::function<void()> afterFrame;
 

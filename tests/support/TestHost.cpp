@@ -183,9 +183,9 @@ TestHost::TestHost(bool echoesLog)
     useDataFolder(temporaryFolder.path());
 }
 
-void TestHost::enableDrawing() {
+void TestHost::enableDrawing(platform::Vec2 pixels) {
     if (services.find<Display>()->showsPictures()) return;
-    services.provide<Display, desktop::SdlDisplay>(desktop::SdlDisplay::Mode::offscreen);
+    services.provide<Display, desktop::SdlDisplay>(desktop::SdlDisplay::Mode::offscreen, pixels);
     keepGraphicsDriversLoaded();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/AudioOut.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Geometry.h"
 #include "platform/Links.h"
 #include "platform/Log.h"
 #include "platform/desktop/DiskFiles.h"
@@ -126,7 +127,7 @@ public:
     explicit TestHost(bool echoesLog = false);
 
     /// Draws for real, without a window. Call it before the application starts.
-    void enableDrawing();
+    void enableDrawing(platform::Vec2 pixels = platform::screenSize);
     /// Keeps saves in this folder in place of a temporary one.
     void useDataFolder(const std::string& folder);
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Script.h"
+#include "Watchdog.h"
 #include "bench/Bench.h"
 #include "bot/Playthrough.h"
 #include "gallery/Gallery.h"
@@ -25,6 +26,8 @@ int run(int argc, char** argv) {
     std::string pictureFolder;
     std::vector<std::string> tours;
     std::string style = "steady";
+    int lastLevel = 0;
+    bool drawn = false;
 
     CLI::App commandLine("Plays the real game on a virtual clock, as a player would.", "playtest");
     commandLine.require_subcommand(1)->fallthrough();
@@ -36,6 +39,9 @@ int run(int argc, char** argv) {
     commandLine.add_option("--platform", platformName)->check(CLI::IsMember(platforms));
     commandLine.add_option("--servers", facts.servers, "The base address of the maker's servers");
     commandLine.add_option("--scene", scene, "The scene to start in");
+    commandLine.add_flag("--drawn", drawn,
+                         "Draw every frame of run, bot and monkey, and let go at once of each "
+                         "picture that a frame leaves out");
     CLI::App* script = commandLine.add_subcommand("run", "Follow a script");
     script->add_option("script", scriptFile, "A file, or - for standard input")->required();
     script->footer(playtest::scriptHelp());
@@ -48,6 +54,8 @@ int run(int argc, char** argv) {
     pictures->add_option("tours", tours, "Only these")->check(CLI::IsMember(gallery::tourNames()));
     CLI::App* bot = commandLine.add_subcommand("bot", "Play from the first start to the end");
     bot->add_option("--style", style)->check(CLI::IsMember(playtest::stylesByName));
+    bot->add_option("--until-level", lastLevel, "Stop once this level is reached")
+        ->check(CLI::PositiveNumber);
     playtest::BenchOptions benchOptions;
     CLI::App* bench = commandLine.add_subcommand("bench", "Measure the performance figures");
     bench->add_option("figure", benchOptions.figures, "Only these")
@@ -56,19 +64,22 @@ int run(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
+    // No frame of a game that plays on takes this long, not even under a sanitizer.
+    const playtest::Watchdog watchdog(std::chrono::seconds(2));
     if (!dataFolder.empty()) player.host.useDataFolder(dataFolder);
+    player.drawsEveryFrame = drawn;
     facts.locale = support::localesByLanguage().at(language);
     facts.platform = platforms.at(platformName);
 
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
     if (*script) playtest::runScript(player, scriptFile, scene, report);
     if (*pictures) report["pictures"] = gallery::takePictures(player, pictureFolder, tours);
-    if (*bot) playtest::playThrough(player, playtest::stylesByName.at(style), report);
+    if (*bot) playtest::playThrough(player, playtest::stylesByName.at(style), report, lastLevel);
     benchOptions.locale = facts.locale;
     if (*bench) playtest::runBench(benchOptions, report);
 
-    const auto errors =
-        *monkey ? playtest::runMonkeys(steps, facts.randomSeed, report) : player.host.log.errors();
+    const auto errors = *monkey ? playtest::runMonkeys(steps, facts.randomSeed, drawn, report)
+                                : player.host.log.errors();
     report["errors"] = errors;
     std::puts(report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

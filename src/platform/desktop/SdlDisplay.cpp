@@ -107,14 +107,14 @@ private:
     Owned<SDL_Texture, SDL_DestroyTexture> texture_;
 };
 
-SdlDisplay::SdlDisplay(Mode mode) : context_(std::make_shared<Context>(mode)) {
+SdlDisplay::SdlDisplay(Mode mode, Vec2 pixels) : context_(std::make_shared<Context>(mode)) {
     Context& context = *context_;
     // Asking for OpenGL at once spares making the window a second time for the renderer.
     for (const Uint32 api : {Uint32(SDL_WINDOW_OPENGL), Uint32(0)}) {
         if (context.window) break;
         context.window.reset(SDL_CreateWindow(
-            "Poyorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(screenSize.x),
-            int(screenSize.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | api));
+            "Poyorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(pixels.x), int(pixels.y),
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | api));
     }
     if (!context.window) failToOpen(SDL_GetError());
     SDL_SetWindowMinimumSize(window(), 480, 270);

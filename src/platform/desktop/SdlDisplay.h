@@ -14,8 +14,8 @@ class SdlDisplay : public Display {
 public:
     enum class Mode { window, offscreen };
 
-    /// Throws `FatalError` when there is nowhere to draw.
-    explicit SdlDisplay(Mode mode);
+    /// Throws `FatalError` when there is nowhere to draw. The window starts at `pixels`.
+    explicit SdlDisplay(Mode mode, Vec2 pixels = screenSize);
     ~SdlDisplay() override;
 
     float pixelScale() const override;

@@ -26,13 +26,14 @@ constexpr double longestWithoutNews = 3 * hour;
 
 class Playthrough {
 public:
-    Playthrough(Player& player, const Style& style)
-        : player_(player), style_(style), bot_(player, style) {}
+    Playthrough(Player& player, const Style& style, int lastLevel)
+        : player_(player), style_(style), bot_(player, style), lastLevel_(lastLevel) {}
 
     void play() {
         player_.stepSeconds = longestFrame;
         player_.start();
-        while (!isComplete() && !isStuck() && player_.host.log.errors().empty()) {
+        while (!isComplete() && !hasReachedLastLevel() && !isStuck() &&
+               player_.host.log.errors().empty()) {
             const double start = app().time();
             bot_.move();
             playSeconds_ += app().time() - start;
@@ -72,6 +73,8 @@ private:
         return seen_.level == lastLevel && seen_.characters == data.charaState->size() &&
                !unreadStory() && bot_.hasCelebrated() && Bot::isFieldInView();
     }
+
+    bool hasReachedLastLevel() const { return lastLevel_ > 0 && seen_.level >= lastLevel_; }
 
     bool isStuck() const {
         return playSeconds_ - lastCoinsAt_ > longestWithoutCoins ||
@@ -140,6 +143,7 @@ private:
     Player& player_;
     Style style_;
     Bot bot_;
+    int lastLevel_;
 
     Seen seen_;
     int coins_ = 0;
@@ -154,8 +158,9 @@ private:
 
 }  // namespace
 
-void playThrough(Player& player, const Style& style, nlohmann::ordered_json& report) {
-    Playthrough playthrough(player, style);
+void playThrough(Player& player, const Style& style, nlohmann::ordered_json& report,
+                 int lastLevel) {
+    Playthrough playthrough(player, style, lastLevel);
     playthrough.play();
     playthrough.writeReport(report);
 }

@@ -26,7 +26,8 @@ std::string describe(Vec2 point) {
 
 }  // namespace
 
-Monkey::Monkey(std::uint32_t seed, const std::string& servers) : dice_(seed) {
+Monkey::Monkey(std::uint32_t seed, const std::string& servers, bool draws) : dice_(seed) {
+    player_.drawsEveryFrame = draws;
     // These take turns, so that a few seeds in a row cover all of them.
     platform::DeviceFacts& facts = player_.host.device.details;
     facts.randomSeed = seed;

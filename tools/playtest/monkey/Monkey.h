@@ -12,8 +12,9 @@ namespace playtest {
 /// Plays at random on a device of its own. All that it does follows from its seed.
 class Monkey {
 public:
-    /// Half of the monkeys find the maker's servers at `servers`; the others find none.
-    Monkey(std::uint32_t seed, const std::string& servers);
+    /// Half of the monkeys find the maker's servers at `servers`; the others find none. A monkey
+    /// that `draws` draws every frame it plays.
+    Monkey(std::uint32_t seed, const std::string& servers, bool draws = false);
 
     /// Stops at the first thing that goes wrong, and returns the errors.
     std::vector<std::string> play(int steps);

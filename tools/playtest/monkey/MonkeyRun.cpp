@@ -23,7 +23,8 @@ constexpr int stepsPerMonkey = 1000;
 /// Tells what a monkey did: when asked, or when the program dies while it plays.
 class Witness {
 public:
-    Witness(const Monkey& monkey, std::uint32_t seed) : monkey_(monkey), seed_(seed) {
+    Witness(const Monkey& monkey, std::uint32_t seed, bool draws)
+        : monkey_(monkey), seed_(seed), draws_(draws) {
         current = this;
         for (const int signal : fatalSignals) std::signal(signal, onCrash);
     }
@@ -32,8 +33,8 @@ public:
     ~Witness() { current = nullptr; }
 
     void testify() const {
-        fmt::print(stderr, "Failed: playtest --seed {} monkey --steps {} ({}). Last actions:\n",
-                   seed_, stepsPerMonkey, monkey_.beginning());
+        fmt::print(stderr, "Failed: playtest --seed {}{} monkey --steps {} ({}). Last actions:\n",
+                   seed_, draws_ ? " --drawn" : "", stepsPerMonkey, monkey_.beginning());
         for (const std::string& action : monkey_.lastActions()) fmt::print(stderr, "{}\n", action);
     }
 
@@ -55,6 +56,7 @@ private:
     static inline const Witness* current = nullptr;
     const Monkey& monkey_;
     std::uint32_t seed_;
+    bool draws_;
 };
 
 /// One name for all the cells of a list.
@@ -65,7 +67,7 @@ std::string withoutNumbers(std::string path) {
 
 }  // namespace
 
-std::vector<std::string> runMonkeys(int steps, std::uint32_t firstSeed,
+std::vector<std::string> runMonkeys(int steps, std::uint32_t firstSeed, bool draw,
                                     nlohmann::ordered_json& report) {
     devserver::DevServer server;
     devserver::serveEverything(server);
@@ -73,8 +75,8 @@ std::vector<std::string> runMonkeys(int steps, std::uint32_t firstSeed,
     std::set<std::string> tapped;
     std::uint32_t seed = firstSeed;
     for (int left = steps; left > 0; left -= stepsPerMonkey, ++seed) {
-        Monkey monkey(seed, server.url());
-        const Witness witness(monkey, seed);
+        Monkey monkey(seed, server.url(), draw);
+        const Witness witness(monkey, seed, draw);
         const auto found = monkey.play(std::min(left, stepsPerMonkey));
         if (!found.empty()) witness.testify();
         for (const std::string& error : found) {

@@ -64,8 +64,7 @@ int run(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
-    // No frame of a game that plays on takes this long, not even under a sanitizer.
-    const playtest::Watchdog watchdog(std::chrono::seconds(2));
+    const playtest::Watchdog watchdog(playtest::longestFrame);
     if (!dataFolder.empty()) player.host.useDataFolder(dataFolder);
     player.drawsEveryFrame = drawn;
     facts.locale = support::localesByLanguage().at(language);

@@ -20,6 +20,8 @@ struct Key {
 inline constexpr Key YES{52};
 inline constexpr Key NO{53};
 inline constexpr Key CLOSE{73};
+/// The single button of a notice that the player only takes in.
+inline constexpr Key OK{149};
 inline constexpr Key CLOSE_APP{112};
 inline constexpr Key GAME_VER{27};
 inline constexpr Key ITEM{1};

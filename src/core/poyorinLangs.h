@@ -9,6 +9,9 @@
 /// contract with assets/translated/txt/.
 namespace poyorin::poyorinLangs {
 
+/// The amount with its thousands marked, then the word for coins: "3,000 coins".
+std::string coinsText(long long amount);
+
 /// Names a line. Its loader is made on first use and ends with the application.
 struct Key {
     int id;

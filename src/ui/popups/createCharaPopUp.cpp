@@ -56,7 +56,7 @@ void createCharaPopUp::showFavouriteToy() const {
 void createCharaPopUp::showShareOffer() {
     shareBtn->object().setActive(isShareOffered(charaKey));
     const int reward = gameManager::instance->CharaSharePrice();
-    shareBtnTxt->text = isJapanese() ? fmt::format("漫画シェアで{}コイン", reward)
+    shareBtnTxt->text = isJapanese() ? fmt::format("漫画シェアで{}コイン", withThousands(reward))
                                      : poyorinLangs::SHARE::COIN.load();
 }
 

@@ -150,6 +150,12 @@ inline constexpr Key APP{75};
 inline constexpr Key APP_BTN{76};
 inline constexpr Key APP_THX{77};
 inline constexpr Key APP_PROMO{78};
+/// The game's title at the head of the default share text.
+inline constexpr Key TITLE{150};
+/// The captions of the ten share comics by comic number, for the languages that the shipped
+/// captions do not serve.
+inline constexpr std::array<Key, 10> CHARA_CAPTIONS{
+    {{151}, {152}, {153}, {154}, {155}, {156}, {157}, {158}, {159}, {160}}};
 }  // namespace SHARE
 
 }  // namespace poyorin::poyorinLangs

@@ -100,7 +100,7 @@ std::string getLangStg(SystemLanguage language) {
         case SystemLanguage::Russian: return "Русский язык";
         case SystemLanguage::Spanish: return "español";
         case SystemLanguage::Thai: return "ภาษาไทย";
-        case SystemLanguage::ChineseSimplified: return "簡体中文";
+        case SystemLanguage::ChineseSimplified: return "简体中文";
         case SystemLanguage::ChineseTraditional: return "繁體中文";
         default: return getName(language);
     }

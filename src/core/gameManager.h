@@ -131,7 +131,7 @@ public:
     /// Starts a flyer, in place of the one that runs.
     void addCharaCountDown(flyerType type, int maxCount);
 
-    /// It keeps the default text of the language in which it is first used.
+    /// Its default text follows the language.
     shareManager& shareManger();
     std::string GetDefaultShareTxt(Vornelli::lang::SystemLanguage language) const;
     /// Shares the game or opens its review page; `callBack` may be empty, and runs on success.
@@ -176,6 +176,7 @@ private:
     flyerType runningFlyer_ = flyerType::free;
     bool isFlyerUnreported_ = false;
     Ref<shareManager> shareMangerInstance;
+    Vornelli::lang::SystemLanguage shareLanguage = Vornelli::lang::SystemLanguage::Unknown;
 };
 
 }  // namespace poyorin

@@ -50,10 +50,14 @@ void installShareImage(const std::string& path) {
 }  // namespace
 
 shareManager& gameManager::shareManger() {
+    const SystemLanguage language = Vornelli::lang::VornelliLangManager::language();
     if (!shareMangerInstance) {
-        const SystemLanguage language = Vornelli::lang::VornelliLangManager::language();
         shareMangerInstance = shareManager::Create(shareWrap, GetDefaultShareTxt(language));
+    } else if (language != shareLanguage) {
+        // A player who picked another language shares in that one.
+        shareMangerInstance->changeDefaultTxt(GetDefaultShareTxt(language));
     }
+    shareLanguage = language;
     return *shareMangerInstance;
 }
 
@@ -64,7 +68,11 @@ std::string gameManager::GetDefaultShareTxt(SystemLanguage language) const {
         case SystemLanguage::Thai: title = "สวนของโปโยริน"; break;
         case SystemLanguage::ChineseSimplified: title = "波优林的庭园"; break;
         case SystemLanguage::ChineseTraditional: title = "波優林的庭園"; break;
-        default: break;
+        default: {
+            // The server's text serves every language, so the language's own title comes first.
+            const bool isCurrent = language == Vornelli::lang::VornelliLangManager::language();
+            if (std::string own = SHARE::TITLE.load(); isCurrent && !own.empty()) title = own;
+        }
     }
     return title + "\n" + socialInfoMation.shareUrl;
 }

@@ -13,6 +13,10 @@ struct Loaders {
 
 }  // namespace
 
+std::string coinsText(long long amount) {
+    return engine::withThousands(amount) + COINS.load();
+}
+
 std::string Key::load() const {
     auto& loaders = engine::app().state<Loaders>().byId;
     return loaders.try_emplace(id, Vornelli::lang::langMeta{id}).first->second.load();

@@ -9,6 +9,9 @@
 /// contract with assets/translated/txt/.
 namespace poyorin::poyorinLangs {
 
+/// The amount with its thousands marked, then the word for coins: "3,000 coins".
+std::string coinsText(long long amount);
+
 /// Names a line. Its loader is made on first use and ends with the application.
 struct Key {
     int id;
@@ -20,6 +23,8 @@ struct Key {
 inline constexpr Key YES{52};
 inline constexpr Key NO{53};
 inline constexpr Key CLOSE{73};
+/// The single button of a notice that the player only takes in.
+inline constexpr Key OK{149};
 inline constexpr Key CLOSE_APP{112};
 inline constexpr Key GAME_VER{27};
 inline constexpr Key ITEM{1};
@@ -145,6 +150,12 @@ inline constexpr Key APP{75};
 inline constexpr Key APP_BTN{76};
 inline constexpr Key APP_THX{77};
 inline constexpr Key APP_PROMO{78};
+/// The game's title at the head of the default share text.
+inline constexpr Key TITLE{150};
+/// The captions of the ten share comics by comic number, for the languages that the shipped
+/// captions do not serve.
+inline constexpr std::array<Key, 10> CHARA_CAPTIONS{
+    {{151}, {152}, {153}, {154}, {155}, {156}, {157}, {158}, {159}, {160}}};
 }  // namespace SHARE
 
 }  // namespace poyorin::poyorinLangs

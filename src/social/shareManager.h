@@ -23,6 +23,8 @@ public:
     bool share_screenShot(const std::string& txt, social::ResultCallback callback);
     /// Gives one target a text and a picture of its own, until a share has ended.
     void setDifferentContents(shareType type, std::string txt, std::string imgName);
+    /// Replaces the text that later shares add.
+    void changeDefaultTxt(std::string txt) { defaultTxt = std::move(txt); }
     /// Sends the pending share to a target.
     void shareChooser(shareType type);
 

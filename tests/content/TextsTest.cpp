@@ -83,6 +83,29 @@ TEST_F(TextsTest, TheTablesDifferBetweenLanguagesOnlyInTheirWords) {
     });
 }
 
+// Only English and Japanese borrow words such as "OK" or "NEW". A value that is the same in every
+// language names a picture or an animation, and is no word.
+TEST_F(TextsTest, KoreanChineseAndThaiUseNoLatinLetters) {
+    std::map<std::string, std::set<std::string>> spellings;
+    inEveryLanguage([&] {
+        const Json values = allValues();
+        for (const auto& [path, value] : values.items()) {
+            if (isTranslated(path, value)) spellings[path].insert(value.get<std::string>());
+        }
+    });
+    for (const SystemLanguage language :
+         {SystemLanguage::Korean, SystemLanguage::ChineseSimplified,
+          SystemLanguage::ChineseTraditional, SystemLanguage::Thai}) {
+        support::pickLanguage(language);
+        const Json values = allValues();
+        for (const auto& [path, value] : values.items()) {
+            if (!isTranslated(path, value) || spellings[path].size() == 1) continue;
+            EXPECT_THAT(value.get<std::string>(), testing::Not(testing::ContainsRegex("[A-Za-z]")))
+                << SystemLanguageEx::getName(language) << " " << path;
+        }
+    }
+}
+
 TEST_F(TextsTest, TheFontsHaveEveryGlyph) {
     auto& text = newObject().add<Text>();
     text.wraps = text.staysInside = false;
@@ -104,7 +127,7 @@ TEST_F(TextsTest, EveryKeyHasALineAndNoIdIsTakenTwice) {
 
     const std::pair<int, int> rangesOfKeys[] = {
         {1, 2},   {8, 8},    {17, 18},   {27, 27},   {31, 65},   {67, 78},  {80, 83},
-        {86, 87}, {99, 105}, {108, 108}, {112, 112}, {119, 122}, {124, 148}};
+        {86, 87}, {99, 105}, {108, 108}, {112, 112}, {119, 122}, {124, 160}};
     for (const auto& [first, last] : rangesOfKeys) {
         for (int id = first; id <= last; ++id) EXPECT_TRUE(hasLine(id)) << id;
     }

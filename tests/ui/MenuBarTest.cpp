@@ -1,6 +1,7 @@
 #include "MenuTest.h"
 #include "VornelliMediationCore/VornelliMediation.h"
 #include "engine/widgets/Canvas.h"
+#include "support/Languages.h"
 #include "support/ScriptedSharePlugin.h"
 #include "ui/hud/hasMoney.h"
 #include "ui/popups/popUp.h"
@@ -10,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::StartsWith;
 using Outcome = platform::SharePlugin::Outcome;
 
 TEST_F(MenuTest, BadgesCountWhatHasNotBeenLookedAt) {
@@ -127,6 +129,54 @@ TEST_F(MenuTest, OnlyASuccessfulSharePaysAndForTheCharacterThatWasShared) {
     back();
     press("friend1");
     EXPECT_FALSE(isShown("popUp/share"));
+}
+
+TEST_F(MenuTest, EveryLanguageSharesInItsOwnWordsWithTheComicsCaption) {
+    struct Case {
+        const char* locale;
+        const char* title;
+        const char* comic;
+    };
+    const Case cases[] = {{"en_US", "Poyorin's Garden", "Four-panel comic"},
+                          {"ja_JP", "ぽよりんの庭", "4コマ"},
+                          {"ko_KR", "포요린의 정원", "네 컷 만화"},
+                          {"zh_CN", "波优林的庭园", "四格漫画"},
+                          {"zh_TW", "波優林的庭園", "四格漫畫"},
+                          {"th_TH", "สวนของโปโยริน", "การ์ตูนสี่ช่อง"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.locale);
+        host.device.details.locale = each.locale;
+        auto& sharing =
+            host.services.provide<platform::SharePlugin, support::ScriptedSharePlugin>();
+        begin(0);
+        const std::string url = gameManager::instance->socialInfoMation.shareUrl;
+        gameManager::instance->socialShareChoser({});
+        EXPECT_EQ(sharing.shown.at(0).post.text, fmt::format("{}\n{}", each.title, url));
+
+        unlock(contentsType::chara, {1});
+        press("charaBtn");
+        press("friend1");
+        press("popUp/share");
+        const std::string& caption = sharing.shown.at(1).post.text;
+        EXPECT_THAT(caption, StartsWith(each.comic));
+        if (std::string_view(each.locale) == "ja_JP") {
+            const int comic = saved().mangaIndex[1];
+            EXPECT_EQ(caption, dataManager::instance->shareCharaTxt.at(std::size_t(comic)));
+        } else {
+            EXPECT_THAT(caption, EndsWith(fmt::format("\n{}\n{}", each.title, url)));
+        }
+        quit();
+    }
+}
+
+TEST_F(MenuTest, ASharedTextFollowsThePickedLanguage) {
+    auto& sharing = host.services.provide<platform::SharePlugin, support::ScriptedSharePlugin>();
+    begin(0);
+    gameManager::instance->socialShareChoser({});
+    support::pickLanguage(Vornelli::lang::SystemLanguage::Korean);
+    gameManager::instance->socialShareChoser({});
+    EXPECT_THAT(sharing.shown.at(0).post.text, StartsWith("Poyorin's Garden\n"));
+    EXPECT_THAT(sharing.shown.at(1).post.text, StartsWith("포요린의 정원\n"));
 }
 
 TEST_F(MenuTest, TheInfoButtonTakesTapsJustBesideIt) {

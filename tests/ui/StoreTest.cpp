@@ -8,8 +8,10 @@ namespace poyorin {
 namespace {
 
 using enum itemSituation;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 
 constexpr Ware cushion{contentsType::item, 0};
@@ -149,6 +151,18 @@ TEST_F(StoreTest, TheFirstMeadowAsksWhenNoToyCouldStandThere) {
     EXPECT_TRUE(dialogSays(poyorinLangs::UP_FIELD_MORE));
     EXPECT_EQ(saved().moveAndZoom, 2);
     EXPECT_EQ(coins(), fortune - meadow.price() - largerMeadow.price());
+}
+
+TEST_F(StoreTest, TheMeadowNoticeIsClosedInThePlayersOwnWords) {
+    for (const char* locale : {"ko_KR", "zh_CN", "zh_TW", "th_TH"}) {
+        host.device.details.locale = locale;
+        openStore(fortune, {meadow});
+        choose(meadow);
+        press("dialog/yes");
+        ASSERT_TRUE(dialogSays(poyorinLangs::UP_FIELD)) << locale;
+        EXPECT_THAT(textOf("dialog/yes"), Not(ContainsRegex("[A-Za-z]"))) << locale;
+        quit();
+    }
 }
 
 TEST_F(StoreTest, QuittingRightAfterTheQuestionKeepsTheMeadow) {

@@ -15,8 +15,8 @@ using Vornelli::Mediation::VornelliReward;
 namespace MOVIE = poyorinLangs::MOVIE;
 
 std::string emphasisedCoins() {
-    return fmt::format("<size=22>{}{}</size>", gameManager::instance->PresentGetMoney(),
-                       poyorinLangs::COINS.load());
+    return fmt::format("<size=22>{}</size>",
+                       poyorinLangs::coinsText(gameManager::instance->PresentGetMoney()));
 }
 
 }  // namespace

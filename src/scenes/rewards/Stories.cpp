@@ -16,7 +16,7 @@ constexpr int storyCount = 21;
 storyPanelIcons& addStoryIcon(Object& grid, int id, Vec2 size) {
     auto& icon = kit::cell<storyPanelIcons>(grid, fmt::format("story{}", id), size, 28);
     Text& number = kit::label(icon.object(), "number", {60, 32}, 24);
-    number.text = std::to_string(id + 1);
+    number.text = withThousands(id + 1);
     number.object().anchored(anchor::bottom).at(0, 27);
     return icon;
 }

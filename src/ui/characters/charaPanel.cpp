@@ -18,7 +18,7 @@ OwnedMap& metCharacters() {
 
 void charaPanel::onCreate() {
     menuPanel::onCreate();
-    totalCharaCount->text = std::to_string(icons.size());
+    totalCharaCount->text = withThousands(std::ssize(icons));
     for (const CharaRow& row : dataManager::instance->charaState->param) {
         if (!hasIndex(icons, row.sprite)) continue;
         menuPanelIcons& icon = *icons[std::size_t(row.sprite)];
@@ -61,7 +61,7 @@ void charaPanel::clickIcon(menuPanelIcons& icon) {
 }
 
 void charaPanel::showMetCount() {
-    getCharaCount->text = std::to_string(metCharacters().size());
+    getCharaCount->text = withThousands(std::ssize(metCharacters()));
     hint->setActive(metCharacters().size() < icons.size());
 }
 

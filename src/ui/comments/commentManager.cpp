@@ -82,7 +82,7 @@ std::string nameInStore(contentsType type, int id) {
 }
 
 std::string storyName(int id) {
-    return fmt::format("{} {}{}", poyorinLangs::COMMENT::STORY_FIRST.load(), id + 1,
+    return fmt::format("{} {}{}", poyorinLangs::COMMENT::STORY_FIRST.load(), withThousands(id + 1),
                        poyorinLangs::COMMENT::STORY_LAST.load());
 }
 
@@ -231,7 +231,7 @@ void commentManager::openApp() {
     const bool isJubilee = visits % visitsPerJubilee == 0;
     Row row = generalRow(isJubilee ? general::jubilee : general::visit);
     if (const auto marker = row.comment.find(houmonPrfx); marker != std::string::npos) {
-        row.comment.replace(marker, houmonPrfx.size(), std::to_string(visits));
+        row.comment.replace(marker, houmonPrfx.size(), withThousands(visits));
     }
     show(row);
     if (isJubilee) congratulate(2);

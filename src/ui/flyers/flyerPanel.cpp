@@ -200,7 +200,7 @@ void flyerPanel::showBuyTxt() {
     nowLoadingSetActiveBuyBtn(false);
     if (tickets() > 0) {
         buyBtnTxt->text =
-            words::BUY_BTN_BEFORE.load() + std::to_string(tickets()) + words::BUY_BTN_LAST.load();
+            words::BUY_BTN_BEFORE.load() + withThousands(tickets()) + words::BUY_BTN_LAST.load();
     } else {
         buyBtnTxt->text = noTicketsLine.load();
         buyBtn->interactable = false;

@@ -18,7 +18,7 @@ std::string getCompleteTxt(levelDataGoal kind, int value) {
         case levelDataGoal::story: return words::STORY.load();
         case levelDataGoal::field: return words::FIELD.load();
         case levelDataGoal::room: return words::ROOM.load();
-        case levelDataGoal::money: return withThousands(value) + poyorinLangs::COINS.load();
+        case levelDataGoal::money: return poyorinLangs::coinsText(value);
         default: return "";
     }
 }

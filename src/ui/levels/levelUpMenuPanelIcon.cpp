@@ -43,7 +43,7 @@ std::string smallRewardTxt(Reward reward) {
 }  // namespace
 
 void levelUpMenuPanelIcon::contentsDefaultLoad(const LevelRow& row, bool shown) const {
-    howCountTxt->text = shown ? std::to_string(row.count) : "?";
+    howCountTxt->text = shown ? withThousands(row.count) : "?";
     setSmallGoalTxt(row, howCountTxt->text);
     const std::string reward = smallRewardTxt(rewardAt(row, 0));
     for (const auto& text : clearTxt) text->text = reward;
@@ -55,7 +55,7 @@ int levelUpMenuPanelIcon::updateTxtCount(const LevelRow& row) const {
     const int done = save.levelGoalCount.contains(row.goal) ? save.levelGoalCount.at(row.goal) : 0;
     const bool isOpen = done < row.count && save.nowLevel < row.level;
     const int missing = isOpen ? row.count - std::max(done, 0) : 0;
-    howCountTxt->text = std::to_string(missing);
+    howCountTxt->text = withThousands(missing);
     return missing;
 }
 

@@ -76,8 +76,8 @@ void levelUpPanel::scrollToPos(int page) const {
 void levelUpPanel::onCreate() {
     menuPanel::onCreate();
     const int nowLevel = dataManager::instance->saveObj.nowLevel;
-    nowCountTxt->text = std::to_string(nowLevel);
-    totalCountTxt->text = std::to_string(LevelIcons.size());
+    nowCountTxt->text = withThousands(nowLevel);
+    totalCountTxt->text = withThousands(std::ssize(LevelIcons));
 
     LevelIconsBg = {LevelIcons.at(0)->bg->sprite};
     langLoader.OnChangeLanguage([this] {
@@ -149,7 +149,7 @@ void levelUpPanel::levelStateEvent(levelDataGoal goal, int index) {
 
 void levelUpPanel::levelUpEvent(levelUpState state, int completeIndex) {
     saveData& save = dataManager::instance->saveObj;
-    nowCountTxt->text = std::to_string(save.nowLevel);
+    nowCountTxt->text = withThousands(save.nowLevel);
     if (state != levelUpState::awake && state != levelUpState::complete) return;
 
     save.showLevelUpStory = completeIndex;

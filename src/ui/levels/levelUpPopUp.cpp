@@ -34,8 +34,7 @@ RewardLook lookOf(levelDataGoal kind, int value) {
         case levelDataGoal::room: return {words::ROOM.load(), icon(contentsType::item2)};
         case levelDataGoal::story: return {words::STORY.load(), storyIcon(value)};
         case levelDataGoal::money:
-            return {std::to_string(value) + poyorinLangs::COINS.load(),
-                    assets().sprite("festive/coins")};
+            return {poyorinLangs::coinsText(value), assets().sprite("festive/coins")};
         default: return {};
     }
 }

@@ -27,6 +27,12 @@ bool isShareOffered(int charaID) {
     return paid.contains(charaID) && !paid.at(charaID);
 }
 
+/// The caption of a comic in a language that the shipped captions do not serve.
+std::string captionLine(int comic) {
+    const auto& captions = poyorinLangs::SHARE::CHARA_CAPTIONS;
+    return hasIndex(captions, comic) ? captions[std::size_t(comic)].load() : "";
+}
+
 }  // namespace
 
 void createCharaPopUp::onCreate() {
@@ -56,7 +62,7 @@ void createCharaPopUp::showFavouriteToy() const {
 void createCharaPopUp::showShareOffer() {
     shareBtn->object().setActive(isShareOffered(charaKey));
     const int reward = gameManager::instance->CharaSharePrice();
-    shareBtnTxt->text = isJapanese() ? fmt::format("漫画シェアで{}コイン", reward)
+    shareBtnTxt->text = isJapanese() ? fmt::format("漫画シェアで{}コイン", withThousands(reward))
                                      : poyorinLangs::SHARE::COIN.load();
 }
 
@@ -65,8 +71,12 @@ void createCharaPopUp::clickShareBtn() {
     if (!hasIndex(data.saveObj.mangaIndex, charaKey)) return;
     const int comic = data.saveObj.mangaIndex[std::size_t(charaKey)];
     const auto image = fmt::format("{}/chara/share_{}.png", app().facts().streamingFolder, comic);
+    // A shipped caption names the game and its page itself; a caption line leaves that to the
+    // default text.
     const bool hasCaption = isJapanese() && hasIndex(data.shareCharaTxt, comic);
-    const std::string caption = hasCaption ? data.shareCharaTxt[std::size_t(comic)] : "";
+    const std::string caption = hasCaption     ? data.shareCharaTxt[std::size_t(comic)]
+                                : isJapanese() ? ""
+                                               : captionLine(comic);
 
     const auto onResult = [self = Ref<createCharaPopUp>(this),
                            shared = charaKey](const social::Result& result) {

@@ -13,7 +13,7 @@ createFoodPopUp::createFoodPopUp()
 void createFoodPopUp::createContents(int key) {
     StorePopUp::createContents(key);
     const int pay = dataManager::instance->foodState->row(key).money;
-    payTxt->text = withThousands(pay) + poyorinLangs::COINS.load();
+    payTxt->text = poyorinLangs::coinsText(pay);
 }
 
 void createFoodPopUp::clickBuyBtn() {

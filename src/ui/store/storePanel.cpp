@@ -48,7 +48,7 @@ void countPurchase() {
 void announceLargerField() {
     const bool isFirst = dataManager::instance->saveObj.moveAndZoom <= 1;
     const auto& message = isFirst ? poyorinLangs::UP_FIELD : poyorinLangs::UP_FIELD_MORE;
-    yesNobox::instance->tell(message.load(), "OK");
+    yesNobox::instance->tell(message.load(), poyorinLangs::OK.load());
 }
 
 }  // namespace

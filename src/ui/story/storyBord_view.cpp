@@ -120,7 +120,8 @@ void storyBord_view::updateButtons() const {
     storyBord->shareBtnSetActive(isLast);
     if (finishShow) storyBord->backBtnObj->setActive(true);
     pageNumber->object().parent()->setActive(pageCounter > startKey);
-    pageNumber->text = fmt::format("{} / {}", ifSpecialStoryCount(), maxPage - startKey);
+    pageNumber->text = fmt::format("{} / {}", withThousands(ifSpecialStoryCount()),
+                                   withThousands(maxPage - startKey));
 }
 
 }  // namespace poyorin

@@ -45,7 +45,7 @@ void storyPanel::countStory() {
 
 void storyPanel::onCreate() {
     menuPanel::onCreate();
-    totalStoryCount->text = std::to_string(icons.size());
+    totalStoryCount->text = withThousands(std::ssize(icons));
     for (int id = 0; const auto& icon : icons) {
         icon->myID = id++;
         icon->tapIcon.add(this, &storyPanel::clickIcon);
@@ -57,7 +57,7 @@ void storyPanel::onCreate() {
 void storyPanel::myOnEnable() {
     isCountDue_ = true;
     const OwnedMap& stories = dataManager::instance->saveObj.hasStory;
-    getStoryCount->text = std::to_string(stories.size());
+    getStoryCount->text = withThousands(std::ssize(stories));
     for (const auto& [id, isNew] : stories) unlockIcon(id, isNew);
     dataManager::instance->unloadSprite();
 }

@@ -69,7 +69,8 @@ void tutorialControler::turnTo(int page) {
     const auto pages = tutorial_state.load();
     if (pages && pages->has(page)) {
         showPage(pages->row(page));
-        pageNumber->text = fmt::format("{} / {}", page + 1, pages->size());
+        pageNumber->text =
+            fmt::format("{} / {}", withThousands(page + 1), withThousands(std::ssize(*pages)));
         nextTxt->text = (pages->has(page + 1) ? poyorinLangs::COMPLETE::NEXT : lastPageLine).load();
         return;
     }

@@ -1,6 +1,7 @@
 #include "Watchdog.h"
 
 #include <fmt/format.h>
+#include <pthread.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,13 @@ namespace playtest {
 using engine::FramePhase;
 using engine::FrameProgress;
 
-Watchdog::Watchdog(std::chrono::milliseconds limit) : limit_(limit), thread_([this] { watch(); }) {}
+Watchdog::Watchdog(std::chrono::milliseconds busyLimit, std::chrono::milliseconds waitLimit)
+    : busyLimit_(busyLimit), waitLimit_(waitLimit) {
+    if (pthread_getcpuclockid(pthread_self(), &mainThreadClock_) != 0) {
+        mainThreadClock_ = CLOCK_MONOTONIC;
+    }
+    thread_ = std::thread([this] { watch(); });
+}
 
 Watchdog::~Watchdog() {
     {
@@ -25,33 +32,45 @@ Watchdog::~Watchdog() {
     thread_.join();
 }
 
+std::chrono::nanoseconds Watchdog::mainThreadBusy() const {
+    timespec busy{};
+    clock_gettime(mainThreadClock_, &busy);
+    return std::chrono::seconds(busy.tv_sec) + std::chrono::nanoseconds(busy.tv_nsec);
+}
+
 void Watchdog::watch() {
-    const auto period = limit_ / 20;
+    const auto period = busyLimit_ / 20;
     std::uint64_t watched = FrameProgress::stretch();
     auto since = std::chrono::steady_clock::now();
+    auto busySince = mainThreadBusy();
     std::unique_lock lock(mutex_);
     while (!stopped_.wait_for(lock, period, [this] { return isStopping_; })) {
         const auto now = std::chrono::steady_clock::now();
+        const auto busy = mainThreadBusy();
         const std::uint64_t stretch = FrameProgress::stretch();
-        const FramePhase phase = FrameProgress::phase();
-        if (stretch != watched || phase == FramePhase::between) {
+        if (stretch != watched || FrameProgress::phase() == FramePhase::between) {
             watched = stretch;
             since = now;
+            busySince = busy;
             continue;
         }
-        if (now - since < limit_) continue;
-
-        // The main thread is stuck, so what it last drew stays as it is while it is read.
-        const engine::Object* drawn = FrameProgress::drawn();
-        const std::string error = fmt::format(
-            "A frame took more than {} ms, in {}{}", limit_.count(), engine::nameOf(phase),
-            drawn ? fmt::format(", drawing {}", drawn->path()) : std::string());
-        std::fprintf(stderr, "playtest: %s\n", error.c_str());
-        std::puts(nlohmann::json{{"errors", {error}}}.dump().c_str());
-        std::fflush(stdout);
-        // An abort, so that whoever watches the run for crashes can say what it was doing.
-        std::abort();
+        if (busy - busySince > busyLimit_) fail(busyLimit_, "worked");
+        if (now - since > waitLimit_) fail(waitLimit_, "lasted");
     }
+}
+
+void Watchdog::fail(std::chrono::milliseconds limit, const char* how) const {
+    // The main thread is stuck, so what it last drew stays as it is while it is read.
+    const engine::Object* drawn = FrameProgress::drawn();
+    const std::string error =
+        fmt::format("A frame {} for more than {} ms, in {}{}", how, limit.count(),
+                    engine::nameOf(FrameProgress::phase()),
+                    drawn ? fmt::format(", drawing {}", drawn->path()) : std::string());
+    std::fprintf(stderr, "playtest: %s\n", error.c_str());
+    std::puts(nlohmann::json{{"errors", {error}}}.dump().c_str());
+    std::fflush(stdout);
+    // An abort, so that whoever watches the run for crashes can say what it was doing.
+    std::abort();
 }
 
 }  // namespace playtest

@@ -64,7 +64,7 @@ int run(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
-    const playtest::Watchdog watchdog(playtest::longestFrame);
+    const playtest::Watchdog watchdog(playtest::longestFrame, playtest::longestWait);
     if (!dataFolder.empty()) player.host.useDataFolder(dataFolder);
     player.drawsEveryFrame = drawn;
     facts.locale = support::localesByLanguage().at(language);

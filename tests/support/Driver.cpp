@@ -48,7 +48,7 @@ void Driver::launch(std::function<void()> setUp) {
     setUp_ = std::move(setUp);
     // Filling the pixels is most of what a drawn frame costs, and none of it is ours, so a long
     // run draws into a small window unless it was set up to draw at full size.
-    if (drawsEveryFrame) host.enableDrawing(screenSize / 2);
+    if (drawsEveryFrame) host.enableDrawing(screenSize / 4);
     application_.emplace(host.services);
     residency().keepsOnlyTheDrawn = drawsEveryFrame;
     setUp_();

@@ -201,6 +201,7 @@ Routine fieldSean::restore() {
         setLoadingChara(FIRST_SHOW_CHARA - nowCharaCount);
     }
     if (nowCharaCount == 0) autoSpownChara();
+    dataManager::instance->timeAwayPaid();
 }
 
 void fieldSean::load() {
@@ -216,6 +217,7 @@ void fieldSean::load() {
         }
     }
     setLoadingChara(std::exchange(CTP_addCharaCount, 0));
+    dataManager::instance->timeAwayPaid();
 }
 
 void fieldSean::removeCharas(int count) {

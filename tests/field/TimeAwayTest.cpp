@@ -95,6 +95,31 @@ TEST_F(TimeAwayTest, AMealUnderWayTakesNoSecondPortionFromThePlate) {
     EXPECT_EQ(tables().nowEmptyFood(), 1);
 }
 
+TEST_F(TimeAwayTest, ACrashSoonAfterAStartLosesNoneOfThePayForTheTimeAway) {
+    // Offline, so that the present timer keeps what it gathers. A cool-down is written every
+    // second.
+    host.device.online = false;
+    const struct { bool restarts, coolsDown; } cases[]{{true, false}, {true, true}, {false, true}};
+    for (const auto [restarts, coolsDown] : cases) {
+        open([](saveData& save) {
+            save.tableCount = 2;
+            save.beforeHasFoodCount = 4;
+        });
+        if (coolsDown) game().flyerCountDown(gameManager::fullDuration);
+        restarts ? restart(7200) : away(7200);
+        wait(3);
+        const int money = saved().money, gathered = saved().presentTime;
+        ASSERT_EQ(money, 4 * plate(0).Money());
+        kill();
+
+        start("fieldSean");
+        wait(3);
+        EXPECT_EQ(saved().money, money) << restarts << coolsDown;
+        EXPECT_EQ(saved().presentTime, gathered) << restarts << coolsDown;
+        kill();
+    }
+}
+
 TEST_F(TimeAwayTest, APauseBeforeTheFirstFramePaysTheTimeAwayOnce) {
     open([](saveData& save) { giveToy(save, 0, cushion); });
     plate(0).clcikFood(2);

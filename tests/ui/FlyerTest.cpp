@@ -207,6 +207,19 @@ TEST_F(Flyers, WhatIsLeftOfTheLastCountDownDoesNotEndANewFlyer) {
     waitForTheEnd();
 }
 
+TEST_F(Flyers, ATicketSpentIsNotGivenBackByACrash) {
+    begin();
+    skipFirstQuestion();
+    press("flyerBtn");
+    press("flyers/ticket");
+    ASSERT_TRUE(isRunningFlyer());
+    kill();
+    start("fieldSean");
+    step(2);
+    EXPECT_TRUE(isRunningFlyer());
+    EXPECT_EQ(saved().buyFlyerCount, 2);
+}
+
 TEST_F(Flyers, TicketsAreAskedAboutAtFirstAndWhenTheyWouldDoLittleGood) {
     begin();
     press("flyerBtn");

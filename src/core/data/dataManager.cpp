@@ -57,16 +57,41 @@ dataManager::~dataManager() = default;
 
 void dataManager::save() {
     if (!store_) return;
+    bool isWritten = false;
+    attemptWrite("saveData", [this, &isWritten] {
+        store_->save(saveObj);
+        isWritten = true;
+    });
     // The progress has the pay for the time away, which a start after a crash must not find again.
-    if (isClosingTimeOnDisk_ && systemSaveObj.closeAppTime.empty()) saveSystemData();
-    attemptWrite("saveData", [this] { store_->save(saveObj); });
+    if (isWritten && isEndingTimeAway() && !isAwayUnpaid_) writeClocks();
 }
 
 void dataManager::saveSystemData() {
     if (!store_) return;
+    if (!isEndingTimeAway()) return writeClocks();
+    // Without its closing time on disk, the time away is over there: the pay for it goes first.
+    if (isAwayUnpaid_) {
+        isClockWriteHeld_ = true;
+    } else {
+        save();
+    }
+}
+
+void dataManager::timeAwayPaid() {
+    isAwayUnpaid_ = false;
+    if (std::exchange(isClockWriteHeld_, false)) saveSystemData();
+}
+
+bool dataManager::isEndingTimeAway() const {
+    return isClosingTimeOnDisk_ && systemSaveObj.closeAppTime.empty();
+}
+
+void dataManager::writeClocks() {
+    isClockWriteHeld_ = false;
     attemptWrite("systemData", [this] {
         store_->save(systemSaveObj);
         isClosingTimeOnDisk_ = !systemSaveObj.closeAppTime.empty();
+        isAwayUnpaid_ = isClosingTimeOnDisk_;
     });
 }
 
@@ -124,6 +149,7 @@ void dataManager::loadRecords() {
     saveObj = progress.record;
     systemSaveObj = clocks.record;
     isClosingTimeOnDisk_ = !systemSaveObj.closeAppTime.empty();
+    isAwayUnpaid_ = isClosingTimeOnDisk_;
 
     // Until it is written again, a restored record has only the one copy.
     if (progress.damage == SaveDamage::restored) save();

@@ -48,7 +48,10 @@ public:
 
     /// A write that fails is logged and leaves the last save whole.
     void save();
+    /// Until the time away is paid, a write that would clear the closing time on disk waits.
     void saveSystemData();
+    /// The field calls this once the progress holds the pay for the latest time away.
+    void timeAwayPaid();
     Routine saveAsync();
     /// Deletes both saves; the records go back to their defaults.
     void resetSaveData();
@@ -85,6 +88,9 @@ private:
     void loadRecords();
     void checkVersion();
     Routine autoSave();
+    /// The clocks in memory no longer have the closing time that those on disk have.
+    bool isEndingTimeAway() const;
+    void writeClocks();
 
     /// Sets up the goals of the level that the player is on, unless they are in order.
     void bootstrapGoals();
@@ -100,6 +106,9 @@ private:
     std::unique_ptr<Loaders> loaders_;
     std::unique_ptr<SaveStore> store_;
     bool isClosingTimeOnDisk_ = false;
+    /// The closing time on disk stands for an absence that the progress does not pay for yet.
+    bool isAwayUnpaid_ = false;
+    bool isClockWriteHeld_ = false;
     bool isFirstAccess_ = false;
     bool isNewVersion_ = false;
 };

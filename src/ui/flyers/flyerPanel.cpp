@@ -154,6 +154,8 @@ void flyerPanel::buyClickStartCountDown() {
     // A video may have paid out while the question was open.
     if (tickets() < 1 || isFlyerUnderWay()) return;
     --tickets();
+    // Its count-down is written at once, and a crash must not leave the ticket unspent beside it.
+    dataManager::instance->save();
     launch(flyerType::buy);
 }
 

@@ -63,7 +63,9 @@ void gameManager::settingFps() {
 
 std::string gameManager::secondToTimeFormat(int seconds) {
     const int left = std::max(seconds, 0);
-    return fmt::format("{:02}:{:02}", left / 60 % 60, left % 60);
+    const int hours = left / 3600, minutes = left / 60 % 60;
+    if (hours == 0) return fmt::format("{:02}:{:02}", minutes, left % 60);
+    return fmt::format("{}:{:02}:{:02}", hours, minutes, left % 60);
 }
 
 void gameManager::addAndShowMoney(int amount, bool onlyShowMoney) {
@@ -173,7 +175,8 @@ void gameManager::startTutorial() {
 
 void gameManager::showPresent() {
     int& gathered = progress().presentTime;
-    addSaturating(gathered, closeToOpenSeconds);
+    // A clock set back costs the time gathered, but no more than that.
+    gathered = std::max(saturated(std::int64_t(gathered) + closeToOpenSeconds), 0);
     if (gathered < secondsPerPresent || !app().isNetworkReachable()) return;
     if (findWithTag("present")) return;
     const Template present = otherTemplate(presentTemplateName);

@@ -101,7 +101,7 @@ public:
     Ref<poyorin::hyoukaApp> hyoukaApp;
 
     static void settingFps();
-    /// As "mm:ss"; hours are dropped.
+    /// As "mm:ss", or as "h:mm:ss" from an hour on; every count-down is shown so.
     static std::string secondToTimeFormat(int seconds);
 
     int MaxFreeFlayerTime() const { return freeFlyerNextWaitTime; }

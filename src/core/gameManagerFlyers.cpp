@@ -36,7 +36,9 @@ Routine countDown(SecondsLeft secondsLeft, int start, Action onStep, Action onEn
 }  // namespace
 
 void gameManager::flyerCountDown(int maxCount) {
-    const int start = maxCount == fullDuration ? freeFlyerNextWaitTime : maxCount;
+    // A clock set back lengthens what is left, but never beyond a whole cool-down.
+    const int start = maxCount == fullDuration ? freeFlyerNextWaitTime
+                                               : std::min(maxCount, freeFlyerNextWaitTime);
     const auto save = [] { dataManager::instance->saveSystemData(); };
     flayerTimeCorutine.stop();
     flayerTimeCorutine = run(countDown(&systemData::freeFlayerTime, start, save, nullptr));

@@ -66,8 +66,13 @@ TEST_F(GameManagerTest, TheCoolDownLosesTheTimeAway) {
         std::optional<std::int64_t> away;
         int secondsAway;
         int coolDown;
-    } cases[] = {{30, 30, 70},           {100, 100, 0},           {-50, -50, 150},
-                 {std::nullopt, 0, 100}, {1LL << 33, INT_MAX, 0}, {-(1LL << 33), INT_MIN, INT_MAX}};
+    } cases[] = {{30, 30, 70},
+                 {100, 100, 0},
+                 {-50, -50, 150},
+                 {std::nullopt, 0, 100},
+                 {1LL << 33, INT_MAX, 0},
+                 {-86400, -86400, 600},
+                 {-(1LL << 33), INT_MIN, 600}};
     for (const auto& each : cases) {
         startWith(nullptr, {each.away ? secondsAgo(*each.away) : "garbage", 100});
         EXPECT_EQ(game().closeToOpenSeconds, each.secondsAway);
@@ -171,6 +176,26 @@ TEST_F(GameManagerTest, APresentWaitsForTheNetworkAndComesOneAtATime) {
     EXPECT_EQ(findAllWithTag("present").size(), 1);
 }
 
+TEST_F(GameManagerTest, AClockSetBackCostsThePresentTimerDownToNothing) {
+    host.device.online = false;
+    // A start counts the time away twice.
+    const struct {
+        std::int64_t away;
+        int gathered;
+    } cases[] = {{-100, 2800}, {-86400, 0}};
+    for (const auto [away, gathered] : cases) {
+        startWith([](saveData& save) { save.presentTime = 3000; }, {secondsAgo(away)});
+        step();
+        EXPECT_EQ(saved().presentTime, gathered) << away;
+        kill();
+    }
+    startWith([](saveData& save) { save.presentTime = 3000; });
+    app().setPaused(true);
+    host.clock.shiftWallClock(-86400);
+    app().setPaused(false);
+    EXPECT_EQ(saved().presentTime, 0);
+}
+
 TEST_F(GameManagerTest, TheFirstGoalBringsTheFlyerButton) {
     startWith();
     step();
@@ -183,10 +208,14 @@ TEST_F(GameManagerTest, TheFirstGoalBringsTheFlyerButton) {
     EXPECT_TRUE(game().flyerBtn->isActiveSelf());
 }
 
-TEST(TimeFormat, DropsTheHours) {
-    EXPECT_EQ(gameManager::secondToTimeFormat(59), "00:59");
-    EXPECT_EQ(gameManager::secondToTimeFormat(3725), "02:05");
-    EXPECT_EQ(gameManager::secondToTimeFormat(-1), "00:00");
+TEST(TimeFormat, ShowsTheHoursWhenThereAreAny) {
+    const std::pair<int, std::string> cases[] = {
+        {-1, "00:00"},       {0, "00:00"},       {59, "00:59"},
+        {3599, "59:59"},     {3600, "1:00:00"},  {3725, "1:02:05"},
+        {86683, "24:04:43"}, {INT_MIN, "00:00"}, {INT_MAX, "596523:14:07"}};
+    for (const auto& [seconds, shown] : cases) {
+        EXPECT_EQ(gameManager::secondToTimeFormat(seconds), shown) << seconds;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/gameManager.h"
 #include "core/poyorinLangs.h"
+#include "core/save/TimeStamp.h"
 #include "core/save/saveData.h"
 #include "engine/assets/KeyValueStore.h"
 #include "engine/widgets/Button.h"
@@ -171,6 +172,17 @@ TEST_F(Flyers, ACoolDownThatEndsInTheBackgroundFreesTheOpenPanel) {
     ASSERT_TRUE(isShown("coolDown"));
     away(200);
     EXPECT_TRUE(waitUntil([] { return takesTaps("flyers/free"); }, 2));
+}
+
+TEST_F(Flyers, AClockSetBackADayLengthensTheCoolDownToOneWholeCoolDownAtMost) {
+    const int wholeCoolDown = 600;
+    const std::int64_t dayAhead = host.clock.unixMillis() + 86'400'000;
+    begin({.closeAppTime = toTimeStamp(dayAhead), .freeFlayerTime = 283});
+    press("flyerBtn");
+    const int left = savedClocks().freeFlayerTime;
+    EXPECT_LE(left, wholeCoolDown);
+    EXPECT_GT(left, wholeCoolDown - 3);
+    EXPECT_EQ(textOf("coolDown/time"), gameManager::secondToTimeFormat(left));
 }
 
 TEST_F(Flyers, TheOverlayCanBeTakenAwayEarly) {

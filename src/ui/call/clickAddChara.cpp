@@ -66,7 +66,6 @@ void clickAddChara::startCountDown(flyerType type) {
 
 void clickAddChara::showCountDownObj(flyerType type) {
     const bool isFree = type == flyerType::free;
-    const gameManager& game = *gameManager::instance;
     flyer_ = type;
     flyerBtn->interactable = false;
     // The button is busy rather than out of order, so it keeps its colours.
@@ -76,7 +75,7 @@ void clickAddChara::showCountDownObj(flyerType type) {
     ringing_ = run(flipThrough(addCharaBtnRender, isFree ? freeAutoClcikSprite : buyAutoClcikSprite,
                                btnAnimateTime));
     showFlyerTexts(true);
-    currentAddCharaTime = isFree ? game.StartFreeAddCharaTime() : game.StartBuyAddCharaTime();
+    currentAddCharaTime = flyerTimeLeft();
     timeTxt->text = gameManager::secondToTimeFormat(currentAddCharaTime);
     if (!isStartAutoSpown) run(tapAutomatically());
 }

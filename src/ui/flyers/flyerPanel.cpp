@@ -168,8 +168,8 @@ void flyerPanel::launch(flyerType kind) {
 
 void flyerPanel::startCountDown(flyerType kind) {
     if (kind == flyerType::free) {
-        countDownObjEnable(true);
         gameManager::instance->flyerCountDown(gameManager::fullDuration);
+        countDownObjEnable(true);
     }
     clickAddCharaBtn->startCountDown(kind);
 }
@@ -179,7 +179,7 @@ void flyerPanel::countDownObjEnable(bool isEnable) {
     countDownGameObj->setActive(isEnable);
     freeBtn->interactable = !isEnable;
     if (isEnable) {
-        currentFlyerTime = gameManager::instance->MaxFreeFlayerTime();
+        currentFlyerTime = coolDown();
         timeTxt->text = gameManager::secondToTimeFormat(currentFlyerTime);
     } else {
         coolDown() = 0;

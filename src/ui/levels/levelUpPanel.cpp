@@ -39,6 +39,7 @@ void levelUpPanel::close() {
 }
 
 void levelUpPanel::myOnEnable() {
+    isPutAside_ = false;
     // Filled anew each time, as the language may have changed.
     fillPages();
     scrollToPos(lastWrapIndex);
@@ -54,8 +55,12 @@ void levelUpPanel::myOnEnable() {
 
 void levelUpPanel::myOnDisable() {
     stopAllRoutines();
-    // The back key can cut the animation short; the next opening then shows the goals as cleared.
-    if (isAnime) reached_.clear();
+    // The back key can cut the animation short. The goals then wait to be ticked off in turn, with
+    // their stamps, until the player opens the panel or another goal opens it.
+    if (isAnime && !reached_.empty()) {
+        if (const auto slot = slotOf(reached_.front())) slot->finishEvent.clear();
+        isPutAside_ = true;
+    }
     isAnime = false;
     scrollRect->horizontal = true;
     for (const auto& page : LevelIcons) page->object().setActive(false);
@@ -144,6 +149,7 @@ void levelUpPanel::levelStateEvent(levelDataGoal goal, int index) {
     const auto slot = slotOf(index);
     if (!slot || slot->completeObj->isActiveSelf()) return;
     reached_.push_back(index);
+    isPutAside_ = false;
     clearNextGoal();
 }
 
@@ -169,7 +175,7 @@ bool levelUpPanel::isCovered() const {
 
 // Goals take turns, and wait for as long as a comic, an ad or a dialog would hide them.
 void levelUpPanel::clearNextGoal() {
-    if (isAnime || reached_.empty() || isCovered()) return;
+    if (isAnime || isPutAside_ || reached_.empty() || isCovered()) return;
     // A goal that follows another at once finds the panel open, but not by the player's choice.
     if (!closeWaitCorutine.isRunning()) currentPanel = animateMenuPanels->nowOpenPage();
     closeWaitCorutine.stop();

@@ -61,6 +61,8 @@ private:
 
     /// The rows of the goals that have yet to be ticked off, the one that is playing first.
     std::deque<int> reached_;
+    /// The back key closed the panel on them.
+    bool isPutAside_ = false;
 };
 
 /// Sits on the panel's `wrap` and tells it when that is shown and hidden.

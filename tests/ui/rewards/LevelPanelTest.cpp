@@ -95,6 +95,24 @@ TEST_F(LevelPanel, AGoalWaitsUntilNothingHidesIt) {
     EXPECT_EQ(stampsHeard(), 1);
 }
 
+TEST_F(LevelPanel, GoalsThatTheBackKeyPutsAsideAreTickedOffAtTheNextOpening) {
+    startAtLevel(3);
+    reach(item);
+    reach(food);
+    wait(0.2);
+    back();
+    wait(4);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(stampsHeard(), 0);
+
+    openPanel("levelBtn");
+    EXPECT_FALSE(isShown("level3/goal1/cleared"));
+    EXPECT_TRUE(waitUntil([this] { return stampsHeard() == 2; }, 10));
+    EXPECT_TRUE(isShown("level3/goal1/cleared") && isShown("level3/goal3/cleared"));
+    wait(3);
+    EXPECT_TRUE(isOpen());
+}
+
 TEST_F(LevelPanel, GoalsWaitForAnAdThatPushingAPanelAsideSetOff) {
     startAtLevel(1);
     Vornelli::Mediation::VornelliMediation::Interstitial()->LoadAd();
@@ -121,7 +139,8 @@ TEST_F(LevelPanel, TheLastPopUpSkippedWithTheBackKeyIsShownLater) {
         ASSERT_FALSE(isTimeStopped());
     }
     openPanel("levelBtn");
-    EXPECT_TRUE(isShown("level2/goal1/cleared"));
+    // The goals that the back key put aside take their turns first.
+    EXPECT_TRUE(waitUntil([] { return isShown("level2/goal1/cleared"); }, 20));
 
     restart();
     openPanel("levelBtn");

@@ -41,6 +41,14 @@ void tutorialControler::onStart() {
     }
 }
 
+void tutorialControler::onEnable() {
+    if (bgObj && bgObj->isActiveSelf()) AndroidBackBtn::Add(this);
+}
+
+void tutorialControler::onDisable() {
+    AndroidBackBtn::Remove(this);
+}
+
 void tutorialControler::tutorialEvent(tutorialType type, int count) {
     switch (type) {
         case tutorialType::firstAccessApp: openFirstStory(); break;

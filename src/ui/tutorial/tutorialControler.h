@@ -35,6 +35,9 @@ private:
 
     void onCreate() override;
     void onStart() override;
+    void onEnable() override;
+    /// Also on the way out; the back key would otherwise go on closing a page that is gone.
+    void onDisable() override;
     void tutorialEvent(tutorialType type, int count) override;
 
     void openPages();

@@ -41,6 +41,22 @@ TEST_F(Tutorial, SkippingTheFirstStoryLeadsToThePagesAndTakesTheButtonAway) {
     EXPECT_FALSE(isShown("tutorial/pages"));
 }
 
+TEST_F(Tutorial, PagesThatGoAwayLeaveTheBackKeyToTheGame) {
+    host.device.details.platform = platform::Platform::android;
+    for (const bool isDestroyed : {false, true}) {
+        start("fieldSean");
+        tapWhenReady("viewer/skip");
+        waitFor("tutorial/next");
+        Object& tutorial = *findWithTag("tutorial");
+        isDestroyed ? tutorial.destroy() : tutorial.setActive(false);
+        step();
+        back();
+        EXPECT_EQ(host.device.movesToBackground, 1) << isDestroyed;
+        host.device.movesToBackground = 0;
+        kill();
+    }
+}
+
 TEST_F(Tutorial, ARestartPicksUpWhereThePlayerWas) {
     start("fieldSean");
     waitFor("viewer/next");

@@ -17,6 +17,8 @@ struct DeviceFacts {
     std::string operatingSystem;
     std::string packageName = "com.example.poyorin";
     std::string companyName = "Vornelli";
+    /// The name that the game is installed under, for where no name of the language is known.
+    std::string appName = "Poyorin";
     std::string version = POYORIN_VERSION;
 
     /// The assets that ship with the game, and those among them that are handed on as files.

@@ -23,5 +23,14 @@ TEST_F(AppNameTest, OnlyPlainAndSimplifiedChineseBorrowFromEachOther) {
     EXPECT_EQ(host.log.takeErrors("認識できない言語 Portuguese"), 1);
 }
 
+TEST_F(AppNameTest, WithoutAnyLanguageTheGameGoesByItsOwnName) {
+    const AppNameLocalizeData empty;
+    EXPECT_FALSE(empty.HasLanguage());
+    const AppNameLocalizeDetails found = empty.GetDetail(Korean);
+    EXPECT_EQ(found.AppName, engine::app().facts().appName);
+    EXPECT_EQ(found.LanguageCode(), "ko");
+    EXPECT_EQ(host.log.linesWith("no language").size(), 1);
+}
+
 }  // namespace
 }  // namespace Vornelli::AppNameLocalize

@@ -50,7 +50,13 @@ AppNameLocalizeDetails AppNameLocalizeData::GetDetail(SystemLanguage language) c
     const auto chinese =
         std::ranges::find_if(Languages, isChinese, &AppNameLocalizeDetails::Language);
     if (isChinese(language) && chinese != Languages.end()) return {language, chinese->AppName};
-    return GetDefaultDetails();
+    return GetDefaultDetails(language);
+}
+
+AppNameLocalizeDetails AppNameLocalizeData::GetDefaultDetails(SystemLanguage language) const {
+    if (!Languages.empty()) return Languages.front();
+    engine::logWarning("The app names have no language; the installed name stands in");
+    return {language, engine::app().facts().appName};
 }
 
 bool AppNameLocalizeData::HasChinese() const {

@@ -26,7 +26,9 @@ struct AppNameLocalizeData {
 
     bool HasLanguage() const { return !Languages.empty(); }
     const std::vector<AppNameLocalizeDetails>& GetLanguages() const { return Languages; }
-    const AppNameLocalizeDetails& GetDefaultDetails() const { return Languages.at(0); }
+    /// Without any entry, the name that the game is installed under, with a warning.
+    AppNameLocalizeDetails GetDefaultDetails(
+        SystemLanguage language = SystemLanguage::Unknown) const;
     /// Plain and Simplified Chinese stand in for each other; anything else gets the default.
     AppNameLocalizeDetails GetDetail(SystemLanguage language) const;
     /// Traditional Chinese does not count.

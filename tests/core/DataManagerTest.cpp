@@ -200,6 +200,15 @@ TEST_F(DataManagerTest, WhatTheGameDoesNotHaveIsDroppedAndTheRestIsKept) {
     EXPECT_THAT(keptCopies(".original"), ElementsAre(original));
 }
 
+TEST_F(DataManagerTest, AnUnknownWallpaperAloneAlsoKeepsTheFileAsItWas) {
+    writeSave([](saveData& save) { save.roomSpriteName = "room99"; });
+    const std::string original = host.files.read(file);
+    start("fieldSean");
+    wait(1);
+    EXPECT_EQ(saved().roomSpriteName, "");
+    EXPECT_THAT(keptCopies(".original"), ElementsAre(original));
+}
+
 TEST_F(DataManagerTest, AShortRecordOfAnEarlyReleaseIsPlayable) {
     host.files.write(file, envelope::seal("\x93\x82\x03\xc2\x01\xc2\xc0\xc0"));
     start("fieldSean");

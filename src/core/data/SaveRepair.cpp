@@ -23,8 +23,13 @@ public:
 
     bool check(bool isSound, std::string_view field, int value) {
         if (!isSound) logWarning("The save's {} has {}, which the game cannot use", field, value);
-        caughtAny_ = caughtAny_ || !isSound;
-        return isSound;
+        return remember(isSound);
+    }
+
+    /// For a text, which is not repeated in the log, as it may hold anything.
+    bool check(bool isSound, std::string_view field) {
+        if (!isSound) logWarning("The save's {} is none that the game has", field);
+        return remember(isSound);
     }
 
     template <class Map, class Test>
@@ -58,6 +63,11 @@ public:
     }
 
 private:
+    bool remember(bool isSound) {
+        caughtAny_ = caughtAny_ || !isSound;
+        return isSound;
+    }
+
     bool caughtAny_ = false;
 };
 
@@ -92,8 +102,7 @@ void siftGoods(Sieve& sieve, saveData& save, const status_itemFor2& goods) {
     const bool isWallpaper = std::ranges::any_of(goods.param, [&](const GoodsRow& row) {
         return row.type == GoodsRow::wallpaper && row.spriteImg == save.roomSpriteName;
     });
-    if (!isWallpaper && !save.roomSpriteName.empty()) {
-        logWarning("The save's roomSpriteName is no wallpaper of the game");
+    if (!save.roomSpriteName.empty() && !sieve.check(isWallpaper, "roomSpriteName")) {
         save.roomSpriteName.clear();
     }
 }

@@ -107,6 +107,20 @@ TEST_F(FiguresTest, OmochiDressesForTheRoomAndSleepsBesideTheMascotUntilAPlateIs
     EXPECT_TRUE(mascot().render->isEnabled());
 }
 
+TEST_F(FiguresTest, FoodLeftFromLastTimeKeepsTheNapForWhenThePlatesRunOut) {
+    // Some starts draw a nap when the plates first run out; none spends it while they are filled.
+    int naps = 0;
+    for (int seed = 1; seed <= 20; ++seed) {
+        host.device.details.randomSeed = seed;
+        open([](saveData& save) { save.beforeHasFoodCount = 2; });
+        EXPECT_EQ(lookOfOmochi(), "doze") << seed;
+        ASSERT_TRUE(waitUntil([] { return tables().nowEmptyFood() == 1; }, 120));
+        naps += mascot().render->isEnabled() ? 0 : 1;
+        kill();
+    }
+    EXPECT_GT(naps, 0);
+}
+
 TEST_F(FiguresTest, TheMascotFretsUntilAPlateIsFilledEvenWithOmochiGone) {
     open();
     wait(25);

@@ -31,9 +31,12 @@ int foodInUse() {
 void field_setFood::onCreate() {
     setTable(dataManager::instance->saveObj.tableCount, true);
     setFood(foodInUse());
+    // Only the save can tell whether the plates ran out; until then they are merely unfilled.
+    if (dataManager::instance->saveObj.beforeHasFoodCount <= 0) reportAllEmpty();
 }
 
 void field_setFood::onStart() {
+    isSettingUp_ = false;
     // Any meals of the time away are still uncounted here; `load` takes them off the plates.
     int portions = dataManager::instance->saveObj.beforeHasFoodCount;
     if (portions <= 0) return reportAllEmpty();
@@ -122,7 +125,8 @@ int field_setFood::nowEmptyFood() const {
 }
 
 void field_setFood::emtyFoodEvet() {
-    if (!EmptyFood && nowEmptyFood() == int(tablesInUse().size())) reportAllEmpty();
+    if (!isSettingUp_ && !EmptyFood && nowEmptyFood() == int(tablesInUse().size()))
+        reportAllEmpty();
 }
 
 void field_setFood::reportAllEmpty() {

@@ -52,6 +52,8 @@ private:
     Routine clickStockRunner;
     /// The mascot was told that every plate is empty.
     bool EmptyFood = false;
+    /// Until the plates are filled from the save, they are shown empty without having run out.
+    bool isSettingUp_ = true;
 };
 
 }  // namespace poyorin

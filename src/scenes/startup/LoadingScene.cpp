@@ -1,6 +1,7 @@
 #include "VornelliLangManager/appName/VornelliAppNameLocalize.h"
 #include "VornelliLangManager/components/langFontSettngLoader.h"
 #include "core/assetLoader.h"
+#include "core/poyorinLangs.h"
 #include "core/startup/loadingFirstSean.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/houseAds/HouseAds.h"
@@ -14,7 +15,12 @@ constexpr int onTheirWayLine = 510;
 
 std::string appName() {
     const auto names = Vornelli::AppNameLocalize::VornelliAppNameLocalize::GetData();
-    return names ? names->GetDetail(Vornelli::lang::VornelliLangManager::language()).AppName : "";
+    if (names && names->HasLanguage()) {
+        return names->GetDetail(Vornelli::lang::VornelliLangManager::language()).AppName;
+    }
+    // The title that the language data ships with is the game's name all the same.
+    logWarning("The app names are missing or have no language");
+    return poyorinLangs::SHARE::TITLE.load();
 }
 
 void addTitle(Object& canvas) {

@@ -1,4 +1,5 @@
 #include "core/data/dataManager.h"
+#include "field/toys/field_itemManager.h"
 #include "scenes/panels/PanelKit.h"
 #include "scenes/panels/PanelLines.h"
 #include "scenes/rewards/Festive.h"
@@ -7,6 +8,7 @@
 #include "ui/levels/levelUpMenuContents.h"
 #include "ui/levels/levelUpPanel.h"
 #include "ui/levels/levelUpPopUp.h"
+#include "ui/popups/popUp.h"
 
 namespace poyorin {
 namespace {
@@ -146,6 +148,8 @@ levelUpPanel& addLevelPanel(Object& scene) {
     makeCanvas(*panel.wrap, int(kit::Layer::levelUp));
     panel.wrap->add<Fill>(kit::shade.withAlpha(0.2F));
     panel.wrap->add<levelPanel_Inner>().wrap = panel;
+    panel.placeCard = scene.getBelow<popUp>();
+    panel.itemManager = scene.getBelow<field_itemManager>();
 
     kit::bunting(window);
     const kit::Tally tally = kit::tally(window, "star");

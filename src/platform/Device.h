@@ -35,7 +35,7 @@ struct DeviceFacts {
     std::string servers;
     std::uint32_t randomSeed = 0;
 
-    /// Sets the six folders, all of them below `data` but the assets.
+    /// Sets the six folders: two of the assets, and four below `data`.
     void useFolders(const std::string& assets, const std::string& data);
     /// The platform as servers and web pages know it.
     std::string platformName() const;

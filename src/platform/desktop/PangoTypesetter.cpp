@@ -87,7 +87,10 @@ std::string keepWordsWhole(std::string_view text, std::string_view language, Hel
             return std::ptrdiff_t(link.first) < offset && offset < std::ptrdiff_t(link.second);
         });
         const bool isHeld = held.from < offset && offset < held.to;
-        if (offset != held.from && (continuesPhrase || continuesWord || continuesLink || isHeld)) {
+        // A joiner before a mark, or before a sara am that the shaper takes apart into a mark and
+        // a vowel, would part it from its letter; no line starts with one anyway.
+        const bool mayJoin = offset != held.from && !g_unichar_ismark(current) && current != 0x0e33;
+        if (mayJoin && (continuesPhrase || continuesWord || continuesLink || isHeld)) {
             joined += wordJoiner;
         }
         if (isHeld && current == ' ') {
@@ -98,6 +101,21 @@ std::string keepWordsWhole(std::string_view text, std::string_view language, Hel
         previous = current;
     }
     return joined;
+}
+
+/// Pango breaks a word that is too long for a line anywhere, joiners or not.
+bool breaksAJoin(PangoLayout* layout) {
+    const std::string_view shown = pango_layout_get_text(layout);
+    for (GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+        const auto* line = static_cast<const PangoLayoutLine*>(item->data);
+        const auto start = std::size_t(line->start_index);
+        if (line->is_paragraph_start) continue;
+        if (shown.substr(0, start).ends_with(wordJoiner) ||
+            shown.substr(start).starts_with(wordJoiner)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Narrows a wrapped layout while it keeps its number of lines, so that no word is left alone on
@@ -255,7 +273,7 @@ struct PangoTypesetter::Context {
             PangoRectangle box;
             pango_layout_get_extents(tried.get(), nullptr, &box);
             if (pango_layout_get_line_count(tried.get()) <= lines &&
-                box.width <= int(paragraph.wrapWidth * PANGO_SCALE)) {
+                box.width <= int(paragraph.wrapWidth * PANGO_SCALE) && !breaksAJoin(tried.get())) {
                 return tried;
             }
         }

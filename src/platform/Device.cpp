@@ -8,6 +8,7 @@ void DeviceFacts::useFolders(const std::string& assets, const std::string& data)
     internalFolder = data + "/files";
     persistentFolder = data;
     cacheFolder = data + "/cache";
+    picturesFolder = data + "/pictures";
 }
 
 std::string DeviceFacts::platformName() const {

@@ -29,12 +29,15 @@ struct DeviceFacts {
     std::string internalFolder;
     std::string persistentFolder;
     std::string cacheFolder;
+    /// Where the user keeps pictures, outside the game's folders: the copy of a shared picture
+    /// goes there.
+    std::string picturesFolder;
 
     /// The base address of the maker's servers, without a closing slash; empty when there are none.
     std::string servers;
     std::uint32_t randomSeed = 0;
 
-    /// Sets the five folders.
+    /// Sets the six folders: two of the assets, and four below `data`.
     void useFolders(const std::string& assets, const std::string& data);
     /// The platform as servers and web pages know it.
     std::string platformName() const;

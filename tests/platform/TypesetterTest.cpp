@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/desktop/PangoTypesetter.h"
 
@@ -25,6 +25,46 @@ TEST(Typesetter, BreaksBetweenPhrasesAndEvensOutItsLines) {
         const float slightlyTooNarrow = widthOf(text, language) - 10;
         EXPECT_NEAR(widthOf(text, language, slightlyTooNarrow), widthOf(longestLine, language), 6)
             << text;
+    }
+}
+
+std::vector<std::string> linesOf(const std::string& text, const std::string& language,
+                                 const std::string& font, float wrapWidth) {
+    platform::Paragraph paragraph;
+    paragraph.runs = {{text, 26}};
+    paragraph.font = font;
+    paragraph.language = language;
+    paragraph.wrapWidth = wrapWidth;
+    return platform::desktop::PangoTypesetter().lines(paragraph);
+}
+
+TEST(Typesetter, KeepsLinksAndHashtagsWhole) {
+    const std::string shared =
+        "4コマ「きょうのリボン」\n『ぽよりんの庭』のダウンロードはこちら "
+        "https://example.com/poyorin "
+        "#ぽよりんの庭 #ぽよりん #4コマ";
+    for (float width = 240; width <= 440; width += 40) {
+        const auto lines = linesOf(shared, "ja", "M PLUS 2 Bold", width);
+        for (const char* whole : {"https://example.com/poyorin", "#ぽよりんの庭", "#ぽよりん"}) {
+            EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(whole))) << width;
+        }
+    }
+}
+
+TEST(Typesetter, EndsAParagraphOnMoreThanTwoLettersWhereAnEarlierBreakFits) {
+    struct Case {
+        std::string language, font, text;
+    };
+    for (const auto& [language, font, text] :
+         {Case{"zh-CN", "Noto Sans CJK SC Bold", "什么都会盖，最喜欢的却是哗啦倒下的那一刻。"},
+          Case{"zh-TW", "Noto Sans CJK TC Bold", "什麼都會蓋，最喜歡的卻是嘩啦倒下的那一刻。"}}) {
+        // The widths at which the last clause does not fit on one line after the first.
+        for (float width = 300; width <= 380; width += 20) {
+            const auto lines = linesOf(text, language, font, width);
+            EXPECT_THAT(lines,
+                        testing::ElementsAre(testing::_, testing::_, testing::EndsWith("那一刻。")))
+                << width;
+        }
     }
 }
 

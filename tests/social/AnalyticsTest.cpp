@@ -97,9 +97,9 @@ TEST_P(FirstPlay, SendsTheEventsOfLevelOneInOrder) {
     openPanel("storeBtn");
     tapWhenReady("shop/toy0");
     tapWhenReady("popUp/buy");
-    waitFor("level1/goal3/cleared");
     tapWhenReady("popUp/buy");
     tapWhenReady("spot0/marker");
+    waitFor("level1/goal3/cleared");
     reachAllGoals();
 
     std::vector<std::string> events = host.log.linesWith(GetParam().prefix);

@@ -20,7 +20,7 @@ protected:
     }
 
     static gameManager& game() { return *gameManager::instance; }
-    std::string pictures() const { return host.device.details.persistentFolder + "/pictures"; }
+    std::string pictures() const { return host.device.details.picturesFolder; }
 
     void press(std::initializer_list<const char*> paths) {
         for (const char* path : paths) {
@@ -116,7 +116,8 @@ TEST_F(Promotion, TheInfoPanelSharesTheLanguagesPictureAndTextWithoutPay) {
     const std::string path = pictures() + "/" + files[0];
     EXPECT_TRUE(host.files.read(path) ==
                 host.files.read(host.device.details.streamingFolder + "/share/Thai.png"));
-    EXPECT_THAT(textOf("toast"), testing::HasSubstr(path));
+    // The player's own words for the folder, and no path.
+    EXPECT_EQ(textOf("toast"), "คัดลอกข้อความแล้ว และเก็บรูปไว้ในโฟลเดอร์รูปภาพแล้ว");
 
     press({"info/review"});
     away(1);

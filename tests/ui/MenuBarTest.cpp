@@ -219,10 +219,13 @@ TEST_F(MenuTest, TheCounterClimbsToAGainAndDropsToALoss) {
         }
         return texts;
     };
-    EXPECT_THAT(shownAfter({4, 6}), ElementsAre("103", "106", "109", "112", "110"));
+    // No step passes the total: the counter never drops unless coins are spent.
+    EXPECT_THAT(shownAfter({4, 6}), ElementsAre("103", "106", "109", "110"));
     EXPECT_THAT(shownAfter({-50}), ElementsAre("60"));
+    EXPECT_THAT(shownAfter({52}), ElementsAre("112"));
     gameManager::instance->moneyUI->loadMoneyAndAnim(100);
-    EXPECT_THAT(shownAfter({}), ElementsAre("160"));
+    EXPECT_THAT(shownAfter({}), ElementsAre("212"));
+    EXPECT_THAT(shownAfter({1}), ElementsAre("213"));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <sys/utsname.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -48,7 +50,45 @@ bool hasNetworkInterface() {
     return false;
 }
 
+/// The text between the quotes of a value in user-dirs.dirs, with its backslashes undone.
+std::string unquoted(std::string_view value) {
+    std::string text;
+    if (!value.starts_with('"')) return text;
+    for (std::size_t at = 1; at < value.size() && value[at] != '"'; ++at) {
+        if (value[at] == '\\' && at + 1 < value.size()) ++at;
+        text += value[at];
+    }
+    return text;
+}
+
+std::string readUserDirs(const std::string& home) {
+    std::string config = environment("XDG_CONFIG_HOME");
+    if (!config.starts_with('/')) config = home + "/.config";
+    std::ifstream file(config + "/user-dirs.dirs");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 }  // namespace
+
+std::string picturesFolderFrom(std::string_view userDirs, const std::string& home) {
+    constexpr std::string_view key = "XDG_PICTURES_DIR=";
+    constexpr std::string_view homeVariable = "$HOME";
+    std::string folder;
+    for (std::size_t start = 0; start < userDirs.size();) {
+        const std::size_t end = std::min(userDirs.find('\n', start), userDirs.size());
+        std::string_view line = userDirs.substr(start, end - start);
+        start = end + 1;
+        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+        if (!line.starts_with(key)) continue;
+        std::string value = unquoted(line.substr(key.size()));
+        if (value.starts_with(homeVariable)) value = home + value.substr(homeVariable.size());
+        // The last line of the key counts, as it would for the shell.
+        if (value.starts_with('/')) folder = value;
+    }
+    return folder.empty() ? home + "/Pictures" : folder;
+}
 
 std::string dataFolderFor(const DesktopOptions& options) {
     if (!options.dataFolder.empty()) return fs::absolute(options.dataFolder);
@@ -72,6 +112,8 @@ DesktopDevice::DesktopDevice(const DesktopOptions& options, SDL_Window* window)
     facts_.locale = systemLocale();
     facts_.operatingSystem = systemDescription();
     facts_.useFolders(findAssetFolder(), dataFolderFor(options));
+    const std::string home = environment("HOME");
+    if (home.starts_with('/')) facts_.picturesFolder = picturesFolderFrom(readUserDirs(home), home);
     facts_.servers = options.servers.substr(0, options.servers.find_last_not_of('/') + 1);
     facts_.randomSeed = std::random_device()();
 }

@@ -21,6 +21,9 @@ struct DesktopOptions {
 std::string dataFolderFor(const DesktopOptions& options);
 /// Beside the program in a build, under `share` once installed.
 std::string findAssetFolder();
+/// The pictures folder that `userDirs`, the text of the desktop's user-dirs.dirs, names, as
+/// `xdg-user-dir PICTURES` reads it; else the usual one in `home`.
+std::string picturesFolderFrom(std::string_view userDirs, const std::string& home);
 
 class DesktopDevice : public Device {
 public:

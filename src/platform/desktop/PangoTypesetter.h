@@ -11,6 +11,8 @@ public:
 
     ParagraphMetrics measure(const Paragraph& paragraph) override;
     Bitmap render(const Paragraph& paragraph, float pixelScale) override;
+    /// The text of each line as it is laid out, without the marks that keep words whole.
+    std::vector<std::string> lines(const Paragraph& paragraph);
 
 private:
     struct Context;

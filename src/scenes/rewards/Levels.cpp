@@ -1,4 +1,5 @@
 #include "core/data/dataManager.h"
+#include "field/toys/field_itemManager.h"
 #include "scenes/panels/PanelKit.h"
 #include "scenes/panels/PanelLines.h"
 #include "scenes/rewards/Festive.h"
@@ -7,6 +8,7 @@
 #include "ui/levels/levelUpMenuContents.h"
 #include "ui/levels/levelUpPanel.h"
 #include "ui/levels/levelUpPopUp.h"
+#include "ui/popups/popUp.h"
 
 namespace poyorin {
 namespace {
@@ -15,6 +17,7 @@ constexpr int levelLine = 351;
 constexpr int toGoLine = 352;
 constexpr int rewardsLine = 353;
 constexpr int readNowLine = 354;
+constexpr int clearedLine = 360;
 
 constexpr int levelCount = 25;
 constexpr int goalsPerLevel = 3;
@@ -22,6 +25,9 @@ constexpr int rewardsPerLevel = 3;
 constexpr Vec2 pageSize{540, 516};
 constexpr Vec2 slotSize{494, 104};
 constexpr Vec2 stampPlace{188, 0};
+/// Where the page's picture has its sticker that cheers the player on, and its tilt.
+constexpr Vec2 cheerPlace{190, 221};
+constexpr float cheerTilt = 6;
 
 /// Pales the page of a level that is still ahead, so that the one being played stands out.
 class VeilUntilReached : public Component {
@@ -36,6 +42,30 @@ private:
     Ref<Image> veil_;
     int levelsBefore_;
 };
+
+/// Covers the page's cheer with a sticker that says the level is done.
+class ShowsWhenCleared : public Component {
+public:
+    ShowsWhenCleared(Object& sticker, int level) : sticker_(sticker), level_(level) {}
+
+private:
+    void onLateUpdate() override {
+        sticker_->setActive(dataManager::instance->saveObj.nowLevel >= level_);
+    }
+
+    Ref<Object> sticker_;
+    int level_;
+};
+
+void addClearedSticker(Object& page, int level) {
+    Image& sticker = kit::box(page, "clearedSticker", "tag", {128, 42});
+    sticker.color = kit::meadow;
+    Object& placed = sticker.object().at(cheerPlace).hidden();
+    placed.rotation = cheerTilt;
+    Text& words = kit::line(kit::label(placed, "label", {116, 36}, 20), clearedLine);
+    words.wraps = false;
+    page.add<ShowsWhenCleared>(placed, level);
+}
 
 Text& leftLabel(Object& parent, std::string name, Vec2 position, Vec2 size, int fontSize) {
     Text& text = kit::label(parent, std::move(name), size, fontSize);
@@ -128,6 +158,7 @@ levelUpMenuContents& addPage(Object& content, int index) {
         page.numSprite.emplace_back(kit::pictureFrame(holder, "digit", {37, 54}));
         page.numSprite.back()->object().at(x, 221);
     }
+    addClearedSticker(holder, index + 1);
     addPageRewards(page);
     for (int goal = 0; goal < goalsPerLevel; ++goal) {
         page.contetns.emplace_back(addGoalSlot(holder, goal));
@@ -146,6 +177,8 @@ levelUpPanel& addLevelPanel(Object& scene) {
     makeCanvas(*panel.wrap, int(kit::Layer::levelUp));
     panel.wrap->add<Fill>(kit::shade.withAlpha(0.2F));
     panel.wrap->add<levelPanel_Inner>().wrap = panel;
+    panel.placeCard = scene.getBelow<popUp>();
+    panel.itemManager = scene.getBelow<field_itemManager>();
 
     kit::bunting(window);
     const kit::Tally tally = kit::tally(window, "star");

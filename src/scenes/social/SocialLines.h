@@ -24,6 +24,6 @@ inline constexpr int ok = 430;
 inline constexpr int save = 431;
 inline constexpr int cancel = 432;
 inline constexpr int saveHint = 433;
-inline constexpr int savedHere = 434;
+inline constexpr int savedToPictures = 434;
 
 }  // namespace poyorin::socialLine

@@ -27,9 +27,9 @@ std::string pngOf(const platform::SharePlugin::Post& post) {
 
 std::string unusedPicturePath() {
     const platform::LocalTime now = app().clock().localTime();
-    const std::string stem = fmt::format("{}/pictures/poyorin-{}{:02}{:02}-{:02}{:02}{:02}",
-                                         app().facts().persistentFolder, now.year, now.month,
-                                         now.day, now.hour, now.minute, now.second);
+    const std::string stem =
+        fmt::format("{}/poyorin-{}{:02}{:02}-{:02}{:02}{:02}", app().facts().picturesFolder,
+                    now.year, now.month, now.day, now.hour, now.minute, now.second);
     std::string path = stem + ".png";
     for (int copy = 2; files().exists(path); ++copy) path = fmt::format("{}-{}.png", stem, copy);
     return path;
@@ -40,8 +40,9 @@ Outcome save(const std::string& text, const std::string& png) {
         try {
             const std::string path = unusedPicturePath();
             files().writeAtomically(path, png);
-            const std::string savedHere = poyorinLangs::Key{socialLine::savedHere}.load();
-            app().service<platform::MessagePlugin>().showToast(savedHere + "\n" + path);
+            // The player knows the folder by its name, and a path would not fit the toast.
+            app().service<platform::MessagePlugin>().showToast(
+                poyorinLangs::Key{socialLine::savedToPictures}.load());
         } catch (const platform::FileError& error) {
             logError("Saving the shared picture: {}", error.what());
             return Outcome::failed;

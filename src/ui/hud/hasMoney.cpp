@@ -1,5 +1,8 @@
 #include "ui/hud/hasMoney.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/util/Saturating.h"
 #include "engine/graphics/Animator.h"
 #include "engine/widgets/Text.h"
@@ -32,7 +35,8 @@ void hasMoney::loadMoneyAndAnim(int amount) {
 Routine hasMoney::countUp() {
     isLoop = true;
     while (tempMoney < showMoney) {
-        addSaturating(tempMoney, coinsPerStep);
+        // A step never passes the total, or the counter would have to drop back to it.
+        tempMoney += int(std::min<std::int64_t>(coinsPerStep, std::int64_t(showMoney) - tempMoney));
         moneyUI->text = withThousands(tempMoney);
         co_await seconds(countAnimWaitTime);
     }

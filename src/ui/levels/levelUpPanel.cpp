@@ -6,9 +6,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
+#include "field/toys/field_itemManager.h"
 #include "ui/levels/levelUpMenuContents.h"
 #include "ui/levels/levelUpPopUp.h"
 #include "ui/menu/animateMenuPanels.h"
+#include "ui/popups/popUp.h"
 
 namespace poyorin {
 namespace {
@@ -168,9 +170,15 @@ void levelUpPanel::levelUpEvent(levelUpState state, int completeIndex) {
 }
 
 bool levelUpPanel::isCovered() const {
-    if (gameManager::instance->isStopTime) return true;
+    if (gameManager::instance->isStopTime || isPlacingInTutorial()) return true;
     const Object* top = Canvas::widgetAt(screenSize / 2);
     return top && top->getAbove<Canvas>()->sortingOrder > wrap->getAbove<Canvas>()->sortingOrder;
+}
+
+bool levelUpPanel::isPlacingInTutorial() const {
+    if (!dataManager::instance->saveObj.hasTutorial) return false;
+    const bool isCardOpen = placeCard && placeCard->object().isActive();
+    return isCardOpen || (itemManager && itemManager->itemID() >= 0);
 }
 
 // Goals take turns, and wait for as long as a comic, an ad or a dialog would hide them.

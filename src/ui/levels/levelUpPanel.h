@@ -10,6 +10,8 @@ namespace poyorin {
 class levelUpMenuContents;
 class levelUpMenuPanelIcon;
 class levelUpPopUp;
+class popUp;
+class field_itemManager;
 
 /// The goals of every level, a page each. It opens by itself to tick off a goal that was reached,
 /// and closing it brings the pop-up of a completed level.
@@ -20,6 +22,9 @@ public:
     Ref<Text> totalCountTxt;
     Ref<ScrollView> scrollRect;
     Ref<poyorin::levelUpPopUp> levelUpPopUp;
+    /// The store's card and the placing of toys, which come first while the tutorial runs.
+    Ref<poyorin::popUp> placeCard;
+    Ref<field_itemManager> itemManager;
 
     void close() override;
     void myOnEnable();
@@ -40,6 +45,8 @@ private:
     void levelStateEvent(levelDataGoal goal, int index);
     void levelUpEvent(levelUpState state, int completeIndex);
     bool isCovered() const;
+    /// The tutorial has asked the player to place a toy, and that is not yet answered.
+    bool isPlacingInTutorial() const;
     void clearNextGoal();
     /// Starts the animation that ticks a goal off.
     void clearState(levelUpMenuPanelIcon& slot);

@@ -22,6 +22,8 @@ TEST_F(LevelPanel, ShowsWhatIsDoneWhatIsMissingAndWhatIsStillSecret) {
 
     EXPECT_EQ(textOf("levels/tally/count"), "2");
     EXPECT_TRUE(isShown("level2/goal3/cleared"));
+    EXPECT_EQ(textOf("level2/clearedSticker"), "Cleared!");
+    EXPECT_FALSE(isShown("level3/clearedSticker"));
     EXPECT_TRUE(tapPoint(shown("level3/goal1/inner")));
     EXPECT_EQ(textOf("level3/goal1/how"), "20 to serve");
     EXPECT_EQ(textOf("level3/goal1/missing"), "14");

@@ -37,10 +37,10 @@ TEST_F(NewPlayer, PlaysFromTheFirstComicThroughLevelOneAndKeepsEverything) {
     openPanel("storeBtn");
     tapWhenReady("shop/toy0");
     tapWhenReady("popUp/buy");
-    waitFor("level1/goal3/cleared");
     tapWhenReady("popUp/buy");
     tapWhenReady("spot0/marker");
     EXPECT_FALSE(saved().hasTutorial);
+    waitFor("level1/goal3/cleared");
 
     keepHouseUntil([] { return saved().nowLevel == 1; });
     tapWhenReady("levelUp/read");

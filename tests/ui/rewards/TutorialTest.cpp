@@ -77,6 +77,27 @@ TEST_F(Tutorial, ARestartPicksUpWhereThePlayerWas) {
     EXPECT_FALSE(findWithTag("tutorial"));
 }
 
+TEST_F(Tutorial, TheGoalOfBuyingTheCushionWaitsUntilItIsPlaced) {
+    const auto isGoalShown = [] { return isShown("levels/inner"); };
+    startWith([](saveData& save) {
+        save.hasTutorial = true;
+        save.noGohan = 2;
+        save.money = 1000;
+    });
+    step(2);
+    openPanel("storeBtn");
+    tapWhenReady("shop/toy0");
+    tapWhenReady("popUp/buy");
+    EXPECT_FALSE(waitUntil(isGoalShown, 3));
+    ASSERT_TRUE(isWithinReach("popUp/buy"));
+
+    tap("popUp/buy");
+    EXPECT_FALSE(waitUntil(isGoalShown, 3));
+    tapWhenReady("spot0/marker");
+    EXPECT_FALSE(saved().hasTutorial);
+    waitFor("level1/goal3/cleared");
+}
+
 TEST_F(Tutorial, TheManagerAloneUnlocksTheCushionAndEndsOnceGuestsAreBack) {
     start("fieldSean");
     useManagerAlone();

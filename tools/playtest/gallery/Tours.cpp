@@ -203,6 +203,13 @@ void levels(Guide& guide) {
         guide.player.waitUntil([] { return Player::isShown("levelUp/popUp"); });
         guide.player.wait(1.5);
         guide.see(fmt::format("level{}-cleared", level), "levelUp/popUp");
+        if (level != 6) continue;
+        guide.tap("levelUp/close");
+        if (Player::isShown("balloon/close")) guide.tap("balloon/close");
+        guide.tap("levelBtn");
+        guide.player.wait(1);
+        guide.player.drag({400, 400}, {900, 400});
+        guide.see("cleared-goals", "levels/pages");
     }
 }
 

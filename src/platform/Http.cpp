@@ -21,4 +21,9 @@ std::shared_ptr<const HttpResponse> failedResponse(std::string error) {
     return std::make_shared<HttpResponse>(HttpResponse{.isDone = true, .error = std::move(error)});
 }
 
+std::shared_ptr<const HttpResponse> timedOutResponse() {
+    return std::make_shared<HttpResponse>(
+        HttpResponse{.isDone = true, .error = "The request timed out", .isTimedOut = true});
+}
+
 }  // namespace platform

@@ -29,6 +29,9 @@ struct HttpResponse {
     std::string body;
     /// Why the exchange broke down. An answer that arrived whole has none, whatever its status.
     std::string error;
+    /// The exchange broke down because the server kept quiet too long, which says nothing against
+    /// what it had sent so far.
+    bool isTimedOut = false;
 };
 
 /// It starts with "http://" or "https://".
@@ -36,6 +39,8 @@ bool isWebUrl(std::string_view url);
 /// A web address of this very machine.
 bool isLoopbackUrl(std::string_view url);
 std::shared_ptr<const HttpResponse> failedResponse(std::string error);
+/// A failure after the request's own time-out.
+std::shared_ptr<const HttpResponse> timedOutResponse();
 
 /// Requests over http and https that never hold up a frame.
 class Http : public Service {

@@ -61,13 +61,44 @@ TEST_F(Bundles, AFailureEndsEveryLoadThatDependsOnIt) {
     EXPECT_EQ(load("a"), "");
     EXPECT_EQ(load("b"), "");
     EXPECT_EQ(host.log.takeErrors("Failed downloading bundle b from " + server.url() +
-                                  bundleFolder + "/b: b is not a valid asset bundle."),
-              2);
+                                  bundleFolder + "/b: it does not match its hash"),
+              1);
 
     Manager::overrideBaseDownloadingURL().emplace_back(
         [](const std::string&) { return "odr://x"; });
     EXPECT_EQ(load("c"), "");
     EXPECT_EQ(host.log.takeErrors("not supported"), 1);
+}
+
+TEST_F(Bundles, ThatFailSayWhyOnce) {
+    struct Case {
+        platform::HttpResponse response;
+        std::string reason;
+        bool isDamage;
+    };
+    const std::string tooLong = "The answer is too long, over 16777216 bytes";
+    for (const Case& each :
+         std::vector<Case>{{{true, 200, "", "The answer was cut off"}, "cut off", true},
+                           {{true, 200, "", tooLong}, tooLong, true},
+                           {{true, 200, "zip", ""}, "does not match its hash", true},
+                           {{true, 200, "", "The server went silent", true}, "went silent", false},
+                           {{true, 503, "<h1>Busy</h1>", ""}, "HTTP 503", false}}) {
+        SCOPED_TRACE(each.reason);
+        initialize({bundle("a", {"b"}), bundle("b")});
+        host.http.answer = [&](const auto&) { return each.response; };
+        for (int load = 0; load < 3; ++load) {
+            EXPECT_EQ(this->load("a"), "");
+            EXPECT_EQ(this->load("b"), "");
+        }
+        for (const char* name : {"a", "b"}) {
+            EXPECT_THAT(host.log.linesWith(fmt::format("Failed downloading bundle {} from", name)),
+                        ElementsAre(HasSubstr(each.reason)));
+        }
+        EXPECT_EQ(host.log.takeErrors(each.reason), each.isDamage ? 2 : 0);
+        quit();
+        host.log.clear();
+        host.http.answer = nullptr;
+    }
 }
 
 TEST_F(Bundles, AManifestWithAPathInItIsRefusedAndLoadsStillEnd) {

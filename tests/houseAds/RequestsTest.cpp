@@ -45,10 +45,11 @@ TEST_F(Requests, APostReportsTheBodyOrElseWhatWentWrong) {
     };
     startLibraries();
     for (const Case& each : std::vector<Case>{{{true, 298, "fine", ""}, "true fine"},
-                                              {{true, 299, "odd", ""}, "false odd"},
-                                              {{true, 200, "cu", "cut off"}, "false cu"},
+                                              {{true, 299, "odd", ""}, "false HTTP 299"},
+                                              {{true, 200, "cu", "cut off"}, "false cut off"},
                                               {{true, 0, "", "no route"}, "false no route"},
-                                              {{true, 500, "", ""}, "false Connection Error"}}) {
+                                              {{true, 500, "<h1>", ""}, "false HTTP 500"},
+                                              {{true, 0, "", ""}, "false Connection Error"}}) {
         host.http.answer = [&](const auto&) { return each.response; };
         std::string reported;
         const auto note = [&](bool ok, const std::string& text) {
@@ -60,6 +61,32 @@ TEST_F(Requests, APostReportsTheBodyOrElseWhatWentWrong) {
         EXPECT_EQ(reported, each.reported);
     }
     EXPECT_THAT(host.http.requests.back().headers, Contains(Pair("Authorization", "Basic a2V5")));
+}
+
+TEST_F(Requests, EachFailureIsWarnedOfOnceWithItsReason) {
+    struct Case {
+        platform::HttpResponse response;
+        std::string reason;
+    };
+    const std::string tooLong = "The answer is too long, over 1048576 bytes";
+    for (const Case& each :
+         std::vector<Case>{{{true, 404, "<h1>Not Found</h1>", ""}, "HTTP 404"},
+                           {{true, 500, "<h1>Oops</h1>", ""}, "HTTP 500"},
+                           {{true, 200, "", "The answer was cut off"}, "cut off"},
+                           {{true, 200, "", tooLong}, tooLong}}) {
+        SCOPED_TRACE(each.reason);
+        host.http.answer = [&](const platform::HttpRequest& request) {
+            return request.body ? each.response : platform::HttpResponse{true, 404};
+        };
+        startLibraries();
+        for (const char* path : {infoPath, statePath}) {
+            EXPECT_THAT(host.log.linesWith(path),
+                        ElementsAre(AllOf(HasSubstr(each.reason), Not(HasSubstr("<h1>")))));
+        }
+        EXPECT_FALSE(store().hasKey("vninfo_app_data"));
+        quit();
+        host.log.clear();
+    }
 }
 
 TEST_F(Requests, AnUnsoundInfoAnswerIsDroppedWhole) {
@@ -120,6 +147,7 @@ TEST_F(Requests, SilentServersHoldNobodyUpForGood) {
     EXPECT_FALSE(hasInfo);
     wait(1);
     EXPECT_TRUE(hasInfo);
+    EXPECT_THAT(host.log.linesWith(infoPath), ElementsAre(HasSubstr("timed out")));
 
     EXPECT_FALSE(OfferWall::CanIShowInterstitial());
     away(1);

@@ -3,6 +3,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "devserver/DevServer.h"
 #include "support/TestHost.h"
 
@@ -43,8 +45,29 @@ public:
 
     std::string url;
 
+protected:
+    int listening() const { return socket_; }
+
 private:
-    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+/// Answers one request with a head that promises more than the body it then sends.
+class CuttingServer : public SilentServer {
+public:
+    CuttingServer() {
+        thread_ = std::jthread([this] {
+            const int connection = accept(listening(), nullptr, nullptr);
+            char request[4096];
+            (void)read(connection, request, sizeof request);
+            const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nabc";
+            (void)write(connection, answer.data(), answer.size());
+            close(connection);
+        });
+    }
+
+private:
+    std::jthread thread_;
 };
 
 TEST_F(CurlHttp, GetsPostsAndFollowsRedirects) {
@@ -71,6 +94,16 @@ TEST_F(CurlHttp, RefusesOtherProtocolsAndOverlongAnswers) {
         EXPECT_NE(response.error, "") << url;
         EXPECT_EQ(response.body, "") << url;
     }
+    EXPECT_EQ(exchange({.url = server.url() + "/long", .maxAnswerBytes = 100}).error,
+              "The answer is too long, over 100 bytes");
+}
+
+TEST_F(CurlHttp, TellsACutOffAnswerFromASilentServer) {
+    const CuttingServer cutting;
+    const HttpResponse cut = exchange({cutting.url});
+    EXPECT_EQ(cut.error, "The answer was cut off");
+    EXPECT_FALSE(cut.isTimedOut);
+    EXPECT_EQ(cut.body, "");
 }
 
 TEST_F(CurlHttp, ASilentServerHoldsUpNothing) {
@@ -84,6 +117,7 @@ TEST_F(CurlHttp, ASilentServerHoldsUpNothing) {
     clock.advance(8);
     http.poll();
     EXPECT_THAT(timed->error, HasSubstr("timed out"));
+    EXPECT_TRUE(timed->isTimedOut);
     EXPECT_FALSE(untimed->isDone);
     untimed.reset();
     http.poll();

@@ -139,6 +139,12 @@ RecordedLog::~RecordedLog() {
     setLogSink({});
 }
 
+void RecordedLog::clear() {
+    const std::lock_guard lock(mutex_);
+    lines_.clear();
+    errors_.clear();
+}
+
 std::vector<std::string> RecordedLog::linesWith(std::string_view text) const {
     const std::lock_guard lock(mutex_);
     std::vector<std::string> found;

@@ -98,6 +98,8 @@ public:
     std::vector<std::string> errors() const;
     /// Takes the errors that contain `text`, and returns how many there were.
     int takeErrors(std::string_view text);
+    /// Forgets every line so far, as between the runs of one test. Untaken errors go too.
+    void clear();
 
 private:
     mutable std::mutex mutex_;

@@ -33,7 +33,7 @@ void TestHttp::poll() {
 void TestHttp::settle(const Pending& pending) const {
     const double timeout = pending.request.timeoutSeconds;
     if (timeout > 0 && clock_.steadySeconds() - pending.sentAt >= timeout) {
-        *pending.response = *failedResponse("The request timed out");
+        *pending.response = *timedOutResponse();
     } else if (const auto given = answer ? answer(pending.request) : std::nullopt) {
         *pending.response = *given;
         pending.response->isDone = true;

@@ -28,11 +28,7 @@ bool VornelliAdsAssetBundleDownloadOperation::Update() {
 
 void VornelliAdsAssetBundleDownloadFromWebOperation::FinishDownload() {
     assetBundle = request_.bundle();
-    if (request_.isDamaged()) {
-        error.text = fmt::format("{} is not a valid asset bundle.", assetBundleName);
-    } else if (!assetBundle) {
-        error = {request_.error(), true};
-    }
+    if (!assetBundle) error = {request_.error(), !request_.isDamaged()};
 }
 
 void ShippedBundleOperation::FinishDownload() {
@@ -51,10 +47,7 @@ AssetBundle* BundleWait::poll() {
     if (!loaded && !error && !Manager::isUnderWay(m_AssetBundleName)) {
         error = {fmt::format("{} cannot be loaded without a manifest", m_AssetBundleName), true};
     }
-    if (error) {
-        platform::writeLog(error.isOutage ? platform::LogLevel::warning : platform::LogLevel::error,
-                           error.text);
-    }
+    if (error) Manager::logFailure(error);
     isOver_ = loaded || error;
     return loaded ? loaded->m_AssetBundle.get() : nullptr;
 }

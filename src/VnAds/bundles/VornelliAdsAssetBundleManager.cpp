@@ -24,6 +24,7 @@ struct State {
     std::set<std::string> m_DownloadingBundles;
     std::vector<std::shared_ptr<VornelliAdsAssetBundleLoadOperation>> m_InProgressOperations;
     std::map<std::string, Names> m_Dependencies;
+    std::set<std::string> loggedFailures;
 };
 
 State& state() {
@@ -226,6 +227,12 @@ void Manager::Log(LogType logType, const std::string& text) {
     constexpr LogLevel levels[] = {LogLevel::info, LogLevel::warning, LogLevel::error};
     if (logType != LogType::Error && logMode() != LogMode::All) return;
     platform::writeLog(levels[int(logType)], "[AssetBundleManager] " + text);
+}
+
+void Manager::logFailure(const DownloadError& error) {
+    if (!state().loggedFailures.insert(error.text).second) return;
+    platform::writeLog(error.isOutage ? platform::LogLevel::warning : platform::LogLevel::error,
+                       error.text);
 }
 
 bool Manager::isUnderWay(const std::string& assetBundleName) {

@@ -67,6 +67,8 @@ private:
     /// The bundle, or one that it depends on, is being downloaded.
     static bool isUnderWay(const std::string& assetBundleName);
     static void setManifest(std::shared_ptr<const platform::BundleManifest> manifest);
+    /// Logs why a bundle cannot be had, once however many loads wait on it.
+    static void logFailure(const DownloadError& error);
 
     void onUpdate() override;
 };

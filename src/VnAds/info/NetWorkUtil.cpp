@@ -3,6 +3,20 @@
 #include "platform/Http.h"
 
 namespace Vornelli::Info::NetWorkUtil {
+namespace {
+
+using platform::HttpResponse;
+
+/// Empty for an answer to use. An error page's body is no answer, so only its status is told.
+std::string failureOf(const HttpResponse& response) {
+    constexpr int firstGood = 200;
+    constexpr int firstBad = 299;
+    if (!response.error.empty()) return response.error;
+    if (response.status >= firstGood && response.status < firstBad) return "";
+    return response.status == 0 ? "Connection Error" : fmt::format("HTTP {}", response.status);
+}
+
+}  // namespace
 
 Routine PostJson(std::string url, std::string bodyJsonString, PostCallback callBack, int TimeOunt,
                  std::string basics) {
@@ -16,13 +30,14 @@ Routine PostJson(std::string url, std::string bodyJsonString, PostCallback callB
     const auto response = app().service<platform::Http>().send(request);
     while (!response->isDone) co_await nextFrame();
 
-    const bool success =
-        response->error.empty() && response->status >= 200 && response->status < 299;
-    if (success || !response->body.empty()) {
-        callBack(success, response->body);
-    } else {
-        callBack(false, response->error.empty() ? "Connection Error" : response->error);
+    const std::string failure = failureOf(*response);
+    if (failure.empty()) {
+        callBack(true, response->body);
+        co_return;
     }
+    // Without servers set, nothing was asked, and there is nothing to report.
+    if (platform::isWebUrl(request.url)) logWarning("No answer from {}: {}", request.url, failure);
+    callBack(false, failure);
 }
 
 std::string serverUrl(const std::string& path) {

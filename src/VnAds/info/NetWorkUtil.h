@@ -4,7 +4,8 @@
 
 namespace Vornelli::Info::NetWorkUtil {
 
-/// Gets the body of the answer or, after a failure without one, what went wrong.
+/// Gets the body of the answer or, after a failure, what went wrong, such as "HTTP 404". Each
+/// failure is logged once as a warning.
 using PostCallback = std::function<void(bool success, const std::string& text)>;
 
 /// `TimeOunt` is in seconds, 0 for none. `basics` is the Base64 text of a Basic authorization.

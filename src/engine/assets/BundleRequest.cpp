@@ -56,8 +56,9 @@ void BundleRequest::receive(const platform::HttpResponse& response) {
     constexpr int ok = 200;
     if (response.status != ok || !response.error.empty()) {
         error_ = response.error.empty() ? fmt::format("HTTP {}", response.status) : response.error;
-        // The bundle had begun to arrive, so it is cut off or too long.
-        isDamaged_ = response.status == ok;
+        // The bundle had begun to arrive, so it is cut off or too long, unless the server went
+        // quiet, which is no fault of what it sent.
+        isDamaged_ = response.status == ok && !response.isTimedOut;
         return;
     }
     try {

@@ -37,7 +37,14 @@ public:
     bool isOver() const { return response->isDone || response.use_count() == 1; }
 
     void finish(CURLcode result) {
-        if (result == CURLE_WRITE_ERROR) return fail("The answer is too long");
+        if (result == CURLE_WRITE_ERROR) {
+            return fail(fmt::format("The answer is too long, over {} bytes", maxBytes_));
+        }
+        if (result == CURLE_PARTIAL_FILE) return fail("The answer was cut off");
+        if (result == CURLE_OPERATION_TIMEDOUT) {
+            response->isTimedOut = true;
+            return fail("The server went silent");
+        }
         if (result != CURLE_OK) return fail(curl_easy_strerror(result));
         readStatus();
         response->body = std::move(body_);
@@ -45,7 +52,9 @@ public:
     }
 
     void checkDeadline(double now) {
-        if (!response->isDone && now >= deadline_) fail("The request timed out");
+        if (response->isDone || now < deadline_) return;
+        response->isTimedOut = true;
+        fail("The request timed out");
     }
 
 private:

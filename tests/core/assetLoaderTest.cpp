@@ -5,6 +5,7 @@
 #include "core/startup/assetBandleDirection.h"
 #include "devserver/Content.h"
 #include "platform/Display.h"
+#include "platform/Worker.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -20,6 +21,20 @@ const std::string folder = "/poyorin/AssetBundles/Linux";
 BundleFiles socialBundle(const std::string& shareTxt) {
     return {{"socialInfo.json", R"({"shareTxt": ")" + shareTxt + R"("})"}};
 }
+
+/// Does its jobs in the frames' polls only while it is working, as a worker that lags behind.
+class LaggingWorker : public platform::Worker {
+public:
+    bool isWorking = false;
+
+    void post(std::function<void()> job) override { jobs_.push_back(std::move(job)); }
+    void poll() override {
+        if (isWorking) std::ranges::for_each(std::exchange(jobs_, {}), [](auto& job) { job(); });
+    }
+
+private:
+    std::vector<std::function<void()>> jobs_;
+};
 
 class AssetLoader : public support::DriverTest {
 protected:
@@ -93,6 +108,23 @@ TEST_F(AssetLoader, DownloadsABundleAgainOnlyWhenItChangedOrItsCopyIsDamaged) {
     expectAfterRestart("new", 2);
     host.files.write(filesOnDisk().at(0), packBundle(socialBundle("forged")));
     expectAfterRestart("new", 3);
+}
+
+TEST_F(AssetLoader, LeavesCheckingUnpackingAndCachingToTheWorker) {
+    auto& worker = host.services.provide<platform::Worker, LaggingWorker>();
+    server.serveBundles(folder, {{"socialinfo", socialBundle("hello")}});
+    EXPECT_EQ(loadShareText(), "(no answer)");
+    EXPECT_THAT(filesOnDisk(), IsEmpty());
+    worker.isWorking = true;
+    EXPECT_EQ(loadShareText(), "hello");
+    EXPECT_THAT(filesOnDisk(), SizeIs(1));
+
+    worker.isWorking = false;
+    restart();
+    EXPECT_EQ(loadShareText(), "(no answer)") << "the cached copy is read by the worker too";
+    worker.isWorking = true;
+    EXPECT_EQ(loadShareText(), "hello");
+    EXPECT_EQ(host.http.timesAsked("/socialinfo"), 1);
 }
 
 TEST_F(AssetLoader, AFullDiskCostsOnlyTheCache) {

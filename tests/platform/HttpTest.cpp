@@ -106,6 +106,17 @@ TEST_F(CurlHttp, TellsACutOffAnswerFromASilentServer) {
     EXPECT_EQ(cut.body, "");
 }
 
+TEST_F(CurlHttp, ALongAnswerArrivesBetweenPollsAndOnePollTakesItIn) {
+    const std::string bundle(14 << 20, 'x');
+    server.serve("/bundle", bundle);
+    const auto response = http.send({.url = server.url() + "/bundle", .maxAnswerBytes = 16 << 20});
+    http.awaitActivity(10'000);
+    EXPECT_FALSE(response->isDone) << "only a poll changes a response";
+    http.poll();
+    ASSERT_TRUE(response->isDone);
+    EXPECT_EQ(response->body.size(), bundle.size());
+}
+
 TEST_F(CurlHttp, ASilentServerHoldsUpNothing) {
     const SilentServer silent;
     const auto timed = http.send({.url = silent.url, .timeoutSeconds = 8});

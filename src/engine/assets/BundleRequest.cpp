@@ -1,7 +1,10 @@
 #include "engine/assets/BundleRequest.h"
 
+#include <atomic>
+
 #include "engine/Application.h"
 #include "platform/Files.h"
+#include "platform/Worker.h"
 
 namespace engine {
 
@@ -9,16 +12,45 @@ using platform::BundleError;
 using platform::FileError;
 using platform::Files;
 
+/// What the worker finds out. The main thread reads the rest only once `isDone` is set.
+struct BundleRequest::Opening {
+    bool isFromCache = false;
+    std::optional<platform::BundleFiles> files;
+    std::string error;
+    std::string cacheWarning;
+    std::atomic<bool> isDone = false;
+};
+
+namespace {
+
+platform::BundleFiles unpackChecked(std::string_view zip, const std::string& hash) {
+    if (!hash.empty() && platform::bundleHash(zip) != hash) {
+        throw BundleError("it does not match its hash");
+    }
+    return platform::unpackBundle(zip);
+}
+
+/// Keeps only this version of the bundle in its folder.
+void writeCache(Files& files, const std::string& folder, const std::string& hash,
+                const std::string& zip) {
+    for (const std::string& outdated : files.list(folder))
+        files.remove(fmt::format("{}/{}", folder, outdated));
+    files.writeAtomically(folder + "/" + hash, zip);
+}
+
+}  // namespace
+
 BundleRequest::BundleRequest(std::string url, std::string hash)
     : url_(std::move(url)), hash_(std::move(hash)) {
-    if (readCache()) return;
-    response_ = app().service<platform::Http>().send(
-        {.url = url_, .maxAnswerBytes = platform::maxPackedBundleBytes});
+    const bool isCached =
+        platform::isBundleHash(hash_) && app().service<Files>().exists(cacheFolder() + "/" + hash_);
+    isCached ? open(std::nullopt) : download();
 }
 
 bool BundleRequest::isDone() {
+    if (opening_ && opening_->isDone.load(std::memory_order_acquire)) takeOpened();
     if (response_ && response_->isDone) receive(*std::exchange(response_, nullptr));
-    return !response_;
+    return !response_ && !opening_;
 }
 
 // A folder for each bundle, so that a new version can clear the old one away. Its name is a hash
@@ -28,28 +60,9 @@ std::string BundleRequest::cacheFolder() const {
                        platform::bundleHash(bundleName()).substr(0, 16));
 }
 
-bool BundleRequest::readCache() {
-    const auto& files = app().service<Files>();
-    const std::string file = cacheFolder() + "/" + hash_;
-    if (!platform::isBundleHash(hash_) || !files.exists(file)) return false;
-    try {
-        open(files.read(file));
-    } catch (const std::runtime_error& error) {
-        logWarning("The cached copy of {} is of no use: {}", url_, error.what());
-    }
-    return bundle_ != nullptr;
-}
-
-void BundleRequest::writeCache(const std::string& zip) const {
-    auto& files = app().service<Files>();
-    const std::string folder = cacheFolder();
-    try {
-        for (const std::string& outdated : files.list(folder))
-            files.remove(fmt::format("{}/{}", folder, outdated));
-        files.writeAtomically(folder + "/" + hash_, zip);
-    } catch (const FileError& error) {
-        logWarning("{} is not cached: {}", url_, error.what());
-    }
+void BundleRequest::download() {
+    response_ = app().service<platform::Http>().send(
+        {.url = url_, .maxAnswerBytes = platform::maxPackedBundleBytes});
 }
 
 void BundleRequest::receive(const platform::HttpResponse& response) {
@@ -61,21 +74,44 @@ void BundleRequest::receive(const platform::HttpResponse& response) {
         isDamaged_ = response.status == ok && !response.isTimedOut;
         return;
     }
-    try {
-        open(response.body);
-    } catch (const BundleError& error) {
-        error_ = error.what();
-        isDamaged_ = true;
-        return;
-    }
-    if (!hash_.empty()) writeCache(response.body);
+    open(response.body);
 }
 
-void BundleRequest::open(const std::string& zip) {
-    if (!hash_.empty() && platform::bundleHash(zip) != hash_) {
-        throw BundleError("it does not match its hash");
+void BundleRequest::open(std::optional<std::string> zip) {
+    auto opening = std::make_shared<Opening>();
+    opening->isFromCache = !zip;
+    opening_ = opening;
+    // The job owns all it needs; the files are the host's, which outlasts the worker.
+    app().service<platform::Worker>().post([opening, zip = std::move(zip), hash = hash_,
+                                            folder = cacheFolder(),
+                                            &files = app().service<Files>()]() mutable {
+        try {
+            if (!zip) zip = files.read(folder + "/" + hash);
+            opening->files = unpackChecked(*zip, hash);
+            if (!opening->isFromCache && !hash.empty()) writeCache(files, folder, hash, *zip);
+        } catch (const FileError& error) {
+            (opening->files ? opening->cacheWarning : opening->error) = error.what();
+        } catch (const std::runtime_error& error) {
+            opening->error = error.what();
+        }
+        opening->isDone.store(true, std::memory_order_release);
+    });
+}
+
+void BundleRequest::takeOpened() {
+    const auto opening = std::exchange(opening_, nullptr);
+    if (!opening->cacheWarning.empty()) {
+        logWarning("{} is not cached: {}", url_, opening->cacheWarning);
     }
-    bundle_ = std::make_shared<AssetBundle>(bundleName(), platform::unpackBundle(zip));
+    if (opening->files) {
+        bundle_ = std::make_shared<AssetBundle>(bundleName(), std::move(*opening->files));
+    } else if (opening->isFromCache) {
+        logWarning("The cached copy of {} is of no use: {}", url_, opening->error);
+        download();
+    } else {
+        error_ = opening->error;
+        isDamaged_ = true;
+    }
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// The download of one bundle, which starts at once.
+/// The download of one bundle, which starts at once. Checking, unpacking and caching it are done
+/// on the worker, so that a large bundle costs the frames nothing.
 class BundleRequest {
 public:
     /// With a hash, the bundle has to match it and comes from the cache whenever it can. Without
@@ -24,16 +25,20 @@ public:
     bool isDamaged() const { return isDamaged_; }
 
 private:
+    struct Opening;
+
     std::string bundleName() const { return url_.substr(url_.rfind('/') + 1); }
     std::string cacheFolder() const;
-    bool readCache();
-    void writeCache(const std::string& zip) const;
+    void download();
     void receive(const platform::HttpResponse& response);
-    void open(const std::string& zip);
+    /// Has the worker open the bundle, from the cache when there is no `zip`.
+    void open(std::optional<std::string> zip);
+    void takeOpened();
 
     std::string url_;
     std::string hash_;
     std::shared_ptr<const platform::HttpResponse> response_;
+    std::shared_ptr<Opening> opening_;
     std::shared_ptr<AssetBundle> bundle_;
     std::string error_;
     bool isDamaged_ = false;

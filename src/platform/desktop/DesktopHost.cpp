@@ -31,13 +31,14 @@ DesktopHost::DesktopHost(const DesktopOptions& options, const DataFolderLock& lo
       links_(services_.provide<Links, DesktopLinks>(lock, options.link)) {
     const auto& clock = services_.provide<Clock, SystemClock>();
     services_.provide<Http, CurlHttp>(clock);
-    services_.provide<Worker, ThreadWorker>();
     services_.provide<JavaBridge, LoggedJavaBridge>();
     services_.provide<Typesetter, PangoTypesetter>();
     services_.provide<AudioOut, SdlAudioOut>();
     const auto& device = services_.provide<Device, DesktopDevice>(options, display_.window());
     const auto& files = services_.provide<Files, DiskFiles>();
     const auto& codec = services_.provide<PngCodec, LibPngCodec>();
+    // After the files, so that it has ended before they go: its jobs write the cache.
+    services_.provide<Worker, ThreadWorker>();
 
     const std::string iconFile = device.facts().assetFolder + "/app/icon.png";
     if (!files.exists(iconFile)) return;

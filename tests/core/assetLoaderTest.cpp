@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 
 #include "core/assetLoader.h"
@@ -6,6 +7,7 @@
 #include "devserver/Content.h"
 #include "platform/Display.h"
 #include "platform/Worker.h"
+#include "platform/desktop/ThreadWorker.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -125,6 +127,18 @@ TEST_F(AssetLoader, LeavesCheckingUnpackingAndCachingToTheWorker) {
     worker.isWorking = true;
     EXPECT_EQ(loadShareText(), "hello");
     EXPECT_EQ(host.http.timesAsked("/socialinfo"), 1);
+}
+
+TEST_F(AssetLoader, ABundleComesThroughTheWorkersThread) {
+    host.services.provide<platform::Worker, platform::desktop::ThreadWorker>();
+    server.serveBundles(folder, {{"socialinfo", socialBundle("hello")}});
+    std::shared_ptr<const socialInfo> answer;
+    assetLoader::instance->run(assetLoader::instance->load<socialInfo>(
+        "socialinfo", "socialInfo", [&](const auto& got) { answer = got; }));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!answer && std::chrono::steady_clock::now() < giveUp) step();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->shareTxt, "hello");
 }
 
 TEST_F(AssetLoader, AFullDiskCostsOnlyTheCache) {

@@ -1,3 +1,4 @@
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/KeyValueStore.h"
 #include "support/EngineTest.h"
@@ -18,6 +19,25 @@ TEST_F(AssetsTest, OnlySpritesThatNobodyHoldsAreReleased) {
     assets().releaseUnused();
     EXPECT_TRUE(dropped.expired());
     EXPECT_EQ(assets().sprite("ui/card"), held);
+}
+
+TEST_F(AssetsTest, ABundleUsesThePicturesDecodedAheadAndDecodesTheRestWhenAsked) {
+    const auto& codec = app().service<platform::PngCodec>();
+    const std::string png = codec.encode(platform::Bitmap(4, 2));
+    const platform::BundleFiles files{
+        {"ahead.png", png}, {"broken.png", "no png"}, {"record.json", "{}"}};
+    auto pictures = AssetBundle::decodePictures(files, codec);
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictures.at("ahead").width, 4);
+
+    pictures.emplace("broken", platform::Bitmap(2, 2));
+    AssetBundle bundle("b", files, std::move(pictures));
+    EXPECT_NE(bundle.sprite("broken"), nullptr) << "its decoded picture stands in for the file";
+    EXPECT_NE(bundle.sprite("ahead"), nullptr);
+    AssetBundle late("b", files);
+    EXPECT_NE(late.sprite("ahead"), nullptr);
+    EXPECT_EQ(late.sprite("broken"), nullptr);
+    EXPECT_EQ(host.log.takeErrors("broken"), 1);
 }
 
 TEST_F(AssetsTest, AMissingOrMalformedAssetIsNamed) {

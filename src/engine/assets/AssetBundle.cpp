@@ -6,8 +6,30 @@
 
 namespace engine {
 
-AssetBundle::AssetBundle(std::string name, platform::BundleFiles files)
-    : name_(std::move(name)), files_(std::move(files)) {}
+namespace {
+
+// A blank picture packs into next to nothing, so the size of the download bounds nothing.
+constexpr std::size_t maxDecodedBytes = 128 << 20;
+
+}  // namespace
+
+AssetBundle::AssetBundle(std::string name, platform::BundleFiles files, Pictures pictures)
+    : name_(std::move(name)), files_(std::move(files)), pictures_(std::move(pictures)) {}
+
+AssetBundle::Pictures AssetBundle::decodePictures(const platform::BundleFiles& files,
+                                                  const platform::PngCodec& codec) {
+    constexpr std::string_view extension = ".png";
+    Pictures pictures;
+    std::size_t decodedBytes = 0;
+    for (const auto& [file, bytes] : files) {
+        if (!file.ends_with(extension)) continue;
+        auto bitmap = codec.decode(bytes);
+        if (!bitmap || decodedBytes + bitmap->pixels.size() > maxDecodedBytes) continue;
+        decodedBytes += bitmap->pixels.size();
+        pictures.emplace(file.substr(0, file.size() - extension.size()), std::move(*bitmap));
+    }
+    return pictures;
+}
 
 SpriteRef AssetBundle::sprite(const std::string& name) {
     const auto file = files_.find(name + ".png");
@@ -18,13 +40,13 @@ SpriteRef AssetBundle::sprite(const std::string& name) {
 
 SpriteRef AssetBundle::decode(const std::string& name, std::string_view png) {
     constexpr float density = 2;
-    // A blank picture packs into next to nothing, so the size of the download bounds nothing.
-    constexpr std::size_t maxDecodedBytes = 128 << 20;
     if (decodedBytes_ >= maxDecodedBytes) {
         logError("The picture {} of the bundle {} is one too many", name, name_);
         return nullptr;
     }
-    auto bitmap = app().service<platform::PngCodec>().decode(png);
+    const auto ahead = pictures_.extract(name);
+    auto bitmap =
+        ahead ? std::move(ahead.mapped()) : app().service<platform::PngCodec>().decode(png);
     if (!bitmap) {
         logError("The picture {} of the bundle {} is no PNG", name, name_);
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "platform/Display.h"
 #include "platform/bundles/Bundle.h"
 
 namespace engine {
@@ -8,7 +9,17 @@ namespace engine {
 /// The assets of a downloaded bundle. What was taken from it outlives it.
 class AssetBundle {
 public:
-    AssetBundle(std::string name, platform::BundleFiles files);
+    /// Decoded pictures by name, without ".png".
+    using Pictures = std::map<std::string, platform::Bitmap>;
+
+    /// `pictures` are those of `files` that were decoded ahead; the rest are decoded when asked
+    /// for.
+    AssetBundle(std::string name, platform::BundleFiles files, Pictures pictures = {});
+
+    /// Decodes the pictures among `files`, as far as a bundle may take. Safe on any thread, so that
+    /// a worker can spare the frames the decoding. What fails is left to be found when asked for.
+    static Pictures decodePictures(const platform::BundleFiles& files,
+                                   const platform::PngCodec& codec);
 
     const std::string& name() const { return name_; }
 
@@ -41,6 +52,7 @@ private:
 
     std::string name_;
     platform::BundleFiles files_;
+    Pictures pictures_;
     std::map<std::string, SpriteRef> sprites_;
     std::size_t decodedBytes_ = 0;
 };

@@ -16,6 +16,7 @@ using platform::Files;
 struct BundleRequest::Opening {
     bool isFromCache = false;
     std::optional<platform::BundleFiles> files;
+    AssetBundle::Pictures pictures;
     std::string error;
     std::string cacheWarning;
     std::atomic<bool> isDone = false;
@@ -32,7 +33,7 @@ platform::BundleFiles unpackChecked(std::string_view zip, const std::string& has
 
 /// Keeps only this version of the bundle in its folder.
 void writeCache(Files& files, const std::string& folder, const std::string& hash,
-                const std::string& zip) {
+                std::string_view zip) {
     for (const std::string& outdated : files.list(folder))
         files.remove(fmt::format("{}/{}", folder, outdated));
     files.writeAtomically(folder + "/" + hash, zip);
@@ -44,12 +45,12 @@ BundleRequest::BundleRequest(std::string url, std::string hash)
     : url_(std::move(url)), hash_(std::move(hash)) {
     const bool isCached =
         platform::isBundleHash(hash_) && app().service<Files>().exists(cacheFolder() + "/" + hash_);
-    isCached ? open(std::nullopt) : download();
+    isCached ? open(nullptr) : download();
 }
 
 bool BundleRequest::isDone() {
     if (opening_ && opening_->isDone.load(std::memory_order_acquire)) takeOpened();
-    if (response_ && response_->isDone) receive(*std::exchange(response_, nullptr));
+    if (response_ && response_->isDone) receive(std::exchange(response_, nullptr));
     return !response_ && !opening_;
 }
 
@@ -65,7 +66,8 @@ void BundleRequest::download() {
         {.url = url_, .maxAnswerBytes = platform::maxPackedBundleBytes});
 }
 
-void BundleRequest::receive(const platform::HttpResponse& response) {
+void BundleRequest::receive(std::shared_ptr<const platform::HttpResponse> answer) {
+    const platform::HttpResponse& response = *answer;
     constexpr int ok = 200;
     if (response.status != ok || !response.error.empty()) {
         error_ = response.error.empty() ? fmt::format("HTTP {}", response.status) : response.error;
@@ -74,28 +76,31 @@ void BundleRequest::receive(const platform::HttpResponse& response) {
         isDamaged_ = response.status == ok && !response.isTimedOut;
         return;
     }
-    open(response.body);
+    open(std::move(answer));
 }
 
-void BundleRequest::open(std::optional<std::string> zip) {
+void BundleRequest::open(std::shared_ptr<const platform::HttpResponse> answer) {
     auto opening = std::make_shared<Opening>();
-    opening->isFromCache = !zip;
+    opening->isFromCache = !answer;
     opening_ = opening;
-    // The job owns all it needs; the files are the host's, which outlasts the worker.
-    app().service<platform::Worker>().post([opening, zip = std::move(zip), hash = hash_,
-                                            folder = cacheFolder(),
-                                            &files = app().service<Files>()]() mutable {
-        try {
-            if (!zip) zip = files.read(folder + "/" + hash);
-            opening->files = unpackChecked(*zip, hash);
-            if (!opening->isFromCache && !hash.empty()) writeCache(files, folder, hash, *zip);
-        } catch (const FileError& error) {
-            (opening->files ? opening->cacheWarning : opening->error) = error.what();
-        } catch (const std::runtime_error& error) {
-            opening->error = error.what();
-        }
-        opening->isDone.store(true, std::memory_order_release);
-    });
+    // The job owns all it needs; the files and the codec are the host's, which outlast the worker.
+    // A finished response no longer changes, and the job lets go of its body off the main thread.
+    app().service<platform::Worker>().post(
+        [opening, answer = std::move(answer), hash = hash_, folder = cacheFolder(),
+         &files = app().service<Files>(), &codec = app().service<platform::PngCodec>()]() mutable {
+            try {
+                const std::string zip = answer ? std::string() : files.read(folder + "/" + hash);
+                const std::string_view bytes = answer ? std::string_view(answer->body) : zip;
+                opening->files = unpackChecked(bytes, hash);
+                opening->pictures = AssetBundle::decodePictures(*opening->files, codec);
+                if (answer && !hash.empty()) writeCache(files, folder, hash, bytes);
+            } catch (const FileError& error) {
+                (opening->files ? opening->cacheWarning : opening->error) = error.what();
+            } catch (const std::runtime_error& error) {
+                opening->error = error.what();
+            }
+            opening->isDone.store(true, std::memory_order_release);
+        });
 }
 
 void BundleRequest::takeOpened() {
@@ -104,7 +109,8 @@ void BundleRequest::takeOpened() {
         logWarning("{} is not cached: {}", url_, opening->cacheWarning);
     }
     if (opening->files) {
-        bundle_ = std::make_shared<AssetBundle>(bundleName(), std::move(*opening->files));
+        bundle_ = std::make_shared<AssetBundle>(bundleName(), std::move(*opening->files),
+                                                std::move(opening->pictures));
     } else if (opening->isFromCache) {
         logWarning("The cached copy of {} is of no use: {}", url_, opening->error);
         download();

@@ -30,9 +30,9 @@ private:
     std::string bundleName() const { return url_.substr(url_.rfind('/') + 1); }
     std::string cacheFolder() const;
     void download();
-    void receive(const platform::HttpResponse& response);
-    /// Has the worker open the bundle, from the cache when there is no `zip`.
-    void open(std::optional<std::string> zip);
+    void receive(std::shared_ptr<const platform::HttpResponse> answer);
+    /// Has the worker open the bundle, from the cache when there is no `answer`.
+    void open(std::shared_ptr<const platform::HttpResponse> answer);
     void takeOpened();
 
     std::string url_;

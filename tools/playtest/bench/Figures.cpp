@@ -1,15 +1,23 @@
 #include "Figures.h"
 
+#include <deque>
 #include <filesystem>
 #include <numeric>
+#include <random>
 #include <thread>
 
 #include "BareSdl.h"
 #include "BusyGame.h"
 #include "Measuring.h"
 #include "Tour.h"
+#include "devserver/Content.h"
+#include "devserver/DevServer.h"
+#include "engine/assets/BundleRequest.h"
 #include "engine/graphics/Renderer.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/Heap.h"
+#include "platform/desktop/LibPngCodec.h"
+#include "platform/desktop/ThreadWorker.h"
 
 namespace playtest {
 namespace {
@@ -104,29 +112,130 @@ Samples timeFramesAndReplays(BusyGame& game) {
     return {median(frames), median(replays), double(display.drawCalls())};
 }
 
+/// Shows each frame as a window would, at the pace of one, and tells `timed` its seconds, for as
+/// long as it lives.
+class Pacing {
+public:
+    Pacing(BusyGame& game, SdlDisplay& display, std::function<void(double seconds)> timed)
+        : game_(game), display_(display), timed_(std::move(timed)) {
+        game_.afterFrame = [this] { showFrame(); };
+    }
+    Pacing(const Pacing&) = delete;
+    Pacing& operator=(const Pacing&) = delete;
+    ~Pacing() { game_.afterFrame = nullptr; }
+
+private:
+    void showFrame() {
+        engine::render(display_, engine::Lateness::allowed);
+        timed_(wallSeconds() - start_);
+        display_.present();
+        awaitPixels(display_.window());
+        // Other threads get as long to work ahead as they would behind a real window.
+        const double rest = start_ + BusyGame::frameSeconds - wallSeconds();
+        std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+        start_ = wallSeconds();
+    }
+
+    BusyGame& game_;
+    SdlDisplay& display_;
+    std::function<void(double seconds)> timed_;
+    double start_ = wallSeconds();
+};
+
+SdlDisplay& provideDisplay(BusyGame& game) {
+    return game.host.services.provide<Display, SdlDisplay>(SdlDisplay::Mode::offscreen);
+}
+
 /// Gives each frame of the tour as two samples: its stop, then its seconds.
 Samples timeTour(BusyGame& game) {
-    auto& display = game.host.services.provide<Display, SdlDisplay>(SdlDisplay::Mode::offscreen);
+    auto& display = provideDisplay(game);
     game.enableSound();
     game.warmUp();
 
     Samples samples;
     std::optional<std::size_t> stop;
-    double start = wallSeconds();
-    game.afterFrame = [&] {
-        engine::render(display, engine::Lateness::allowed);
-        if (stop) samples.insert(samples.end(), {double(*stop), wallSeconds() - start});
-        display.present();
-        awaitPixels(display.window());
-        // Other threads get as long to work ahead as they would behind a real window.
-        const double rest = start + BusyGame::frameSeconds - wallSeconds();
-        std::this_thread::sleep_for(std::chrono::duration<double>(rest));
-        start = wallSeconds();
-    };
+    const Pacing pacing(game, display, [&](double seconds) {
+        if (stop) samples.insert(samples.end(), {double(*stop), seconds});
+    });
     game.wait(1);
     for (stop = 0; *stop < tour().size(); ++*stop) tour()[*stop].visit(game);
-    game.afterFrame = nullptr;
     return samples;
+}
+
+/// Lets the game reach the servers on loopback for real, through a thread of its own.
+void useRealNetwork(BusyGame& game) {
+    game.host.services.provide<platform::Http, platform::desktop::CurlHttp>(game.host.clock);
+    game.host.services.provide<platform::Worker, platform::desktop::ThreadWorker>();
+}
+
+/// About 14 MB of pictures that do not pack any smaller.
+std::string largeBundle() {
+    constexpr int pictures = 16;
+    std::mt19937 random(1);
+    platform::BundleFiles files;
+    for (int picture = 0; picture < pictures; ++picture) {
+        platform::Bitmap noise(640, 360);
+        std::ranges::generate(noise.pixels, [&] { return std::uint8_t(random()); });
+        files.emplace(fmt::format("picture{}.png", picture),
+                      platform::desktop::LibPngCodec().encode(noise));
+    }
+    return platform::packBundle(files);
+}
+
+/// Gives the seconds of each of the frames that follow the request of a large bundle, while it
+/// arrives, is checked, unpacked and cached.
+Samples timeLargeBundle(BusyGame& game) {
+    constexpr std::size_t timedFrames = 90;
+    const std::string zip = largeBundle();
+    devserver::DevServer server;
+    server.serve("/bundles/large", zip);
+
+    useRealNetwork(game);
+    auto& display = provideDisplay(game);
+    game.warmUp();
+    Samples frames;
+    bool isTiming = false;
+    const Pacing pacing(game, display, [&](double seconds) {
+        if (isTiming && frames.size() < timedFrames) frames.push_back(seconds);
+    });
+    // The first frames upload every picture of the field.
+    game.wait(1);
+    isTiming = true;
+    engine::BundleRequest request(server.url() + "/bundles/large", platform::bundleHash(zip));
+    while (frames.size() < timedFrames) {
+        game.step();
+        request.isDone();
+    }
+    if (!request.bundle()) {
+        throw std::runtime_error("the large bundle did not come in time: " + request.error());
+    }
+    return frames;
+}
+
+/// Gives the seconds of each frame from just before the start ad opens until a second after.
+Samples timeStartAd(BusyGame& game) {
+    constexpr std::size_t framesBefore = 3;
+    constexpr std::size_t timedFrames = framesBefore + 60;
+    devserver::DevServer server;
+    devserver::serveEverything(server);
+    game.host.device.details.servers = server.url();
+    useRealNetwork(game);
+    auto& display = provideDisplay(game);
+
+    std::deque<double> frames;
+    bool hasAdOpened = false;
+    const Pacing pacing(game, display, [&](double seconds) {
+        hasAdOpened = hasAdOpened || BusyGame::isShown("offerInterstitial") ||
+                      BusyGame::isShown("houseInterstitial");
+        if (hasAdOpened && frames.size() == timedFrames) return;
+        frames.push_back(seconds);
+        if (!hasAdOpened && frames.size() > framesBefore) frames.pop_front();
+    });
+    game.start();
+    if (!game.waitUntil([&] { return frames.size() == timedFrames; }, 20)) {
+        throw std::runtime_error("the start ad did not open");
+    }
+    return {frames.begin(), frames.end()};
 }
 
 Samples bareWindowMB() {
@@ -202,6 +311,13 @@ double worstFrameMillis(const BenchOptions& options, Details& details) {
     for (std::size_t i = 0; i < frames.size(); i += 2) {
         double& worst = details.at(std::size_t(frames[i])).second;
         worst = std::max(worst, frames[i + 1] * 1e3);
+    }
+    using Measure = Samples (*)(BusyGame&);
+    constexpr std::pair<const char*, Measure> arrivals[] = {{"large bundle", timeLargeBundle},
+                                                            {"start ad", timeStartAd}};
+    for (const auto& [name, measure] : arrivals) {
+        const Samples least = leastOf(3, [&] { return inFreshGame(options, measure); });
+        details.emplace_back(name, std::ranges::max(least) * 1e3);
     }
     return std::ranges::max(details, {}, &Details::value_type::second).second;
 }

@@ -65,6 +65,10 @@ public:
             close(connection);
         });
     }
+    CuttingServer(const CuttingServer&) = delete;
+    CuttingServer& operator=(const CuttingServer&) = delete;
+    // Ends a wait for a request that never came.
+    ~CuttingServer() { shutdown(listening(), SHUT_RDWR); }
 
 private:
     std::jthread thread_;

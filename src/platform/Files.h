@@ -12,7 +12,16 @@ namespace platform {
 /// Says which file could not be read or written, and why.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// As much of the reason as a player can act on.
+    enum class Cause { other, full, denied };
+
+    explicit FileError(const std::string& message, Cause cause = Cause::other)
+        : std::runtime_error(message), cause_(cause) {}
+
+    Cause cause() const { return cause_; }
+
+private:
+    Cause cause_;
 };
 
 /// Whole files by path. Whatever fails throws `FileError`.

@@ -126,8 +126,8 @@ TEST_F(TextsTest, EveryKeyHasALineAndNoIdIsTakenTwice) {
     }
 
     const std::pair<int, int> rangesOfKeys[] = {
-        {1, 2},   {8, 8},    {17, 18},   {27, 27},   {31, 65},   {67, 78},  {80, 83},
-        {86, 87}, {99, 105}, {108, 108}, {112, 112}, {119, 122}, {124, 160}};
+        {1, 2},    {8, 8},     {17, 18},   {27, 27},   {31, 65},   {67, 78},   {80, 83},  {86, 87},
+        {99, 105}, {108, 108}, {112, 112}, {119, 122}, {124, 160}, {200, 201}, {210, 213}};
     for (const auto& [first, last] : rangesOfKeys) {
         for (int id = first; id <= last; ++id) EXPECT_TRUE(hasLine(id)) << id;
     }

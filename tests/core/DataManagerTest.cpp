@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "core/data/dataManager.h"
+#include "core/gameManager.h"
+#include "core/poyorinLangs.h"
 #include "core/save/SaveStore.h"
 #include "engine/assets/KeyValueStore.h"
 #include "support/GameTest.h"
@@ -10,6 +12,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Gt;
 using ::testing::HasSubstr;
 using ::testing::Key;
 using ::testing::Not;
@@ -17,6 +20,7 @@ using ::testing::Pair;
 using ::testing::SizeIs;
 using ::testing::UnorderedElementsAre;
 using Goal = levelDataGoal;
+using Cause = platform::FileError::Cause;
 
 class DataManagerTest : public support::GameTest {
 protected:
@@ -25,8 +29,27 @@ protected:
 
     static dataManager& data() { return *dataManager::instance; }
 
+    /// Every write to the saves' folder, or to the files that begin with `path`, fails.
+    void failWrites(Cause cause, const std::string& path = "") {
+        host.files.failsWith = cause;
+        host.files.shouldFail = [prefix = path.empty() ? folder : path](const std::string& file) {
+            return file.starts_with(prefix);
+        };
+    }
+
+    /// How many toasts have said this.
+    int toasts(const std::string& message) const {
+        return int(std::ranges::count_if(host.log.linesWith(message), [](const std::string& line) {
+            return line.find("showToast") != line.npos;
+        }));
+    }
+
     saveData onDisk() {
         return SaveStore(host.files, host.clock, host.device.details).load<saveData>().record;
+    }
+
+    systemData clocksOnDisk() {
+        return SaveStore(host.files, host.clock, host.device.details).load<systemData>().record;
     }
 
     std::vector<std::string> keptCopies(const std::string& reason) {
@@ -79,6 +102,74 @@ TEST_F(DataManagerTest, SavesEvery33SecondsAndOutlivesAFullDisk) {
     data().resetSaveData();
     EXPECT_EQ(saved(), saveData{});
     EXPECT_EQ(onDisk(), saveData{});
+}
+
+TEST_F(DataManagerTest, SaysOnceASpellWhyProgressCannotBeSavedAndSavesAtTheNextChance) {
+    const std::pair<Cause, int> causes[] = {
+        {Cause::full, 210}, {Cause::denied, 211}, {Cause::other, 212}};
+    startWith();
+    const std::string savingAgain = poyorinLangs::Key{213}.load();
+    int spells = 0;
+    for (const auto& [cause, line] : causes) {
+        const std::string notice = poyorinLangs::Key{line}.load();
+        saved().test += 1;
+        failWrites(cause);
+        away(1);
+        step();
+        EXPECT_EQ(textOf("toast"), notice);
+        wait(34);
+        away(1);
+        EXPECT_EQ(toasts(notice), 1);
+        EXPECT_NE(onDisk().test, saved().test);
+
+        host.files.shouldFail = nullptr;
+        wait(34);
+        EXPECT_EQ(onDisk().test, saved().test);
+        EXPECT_EQ(toasts(savingAgain), ++spells);
+        EXPECT_EQ(host.log.takeErrors("could not be written"), 2);
+        host.log.takeErrors("settings were not saved");
+    }
+}
+
+TEST_F(DataManagerTest, OneRecordThatKeepsFailingKeepsTheSpellGoing) {
+    startWith();
+    failWrites(Cause::full, file);
+    wait(34);
+    // The clock record gets through every second of a cool-down.
+    gameManager::instance->flyerCountDown(-1);
+    wait(34);
+    EXPECT_EQ(clocksOnDisk().freeFlayerTime, savedClocks().freeFlayerTime);
+    EXPECT_EQ(toasts(poyorinLangs::Key{210}.load()), 1);
+    EXPECT_EQ(toasts(poyorinLangs::Key{213}.load()), 0);
+    EXPECT_THAT(host.log.linesWith("saveData could not be written"), SizeIs(Gt(30)));
+    EXPECT_EQ(host.log.takeErrors("could not be written"), 1);
+}
+
+TEST_F(DataManagerTest, ADataFolderThatTakesNoSaveIsOwnedUpToBeforePlay) {
+    writeSave();
+    failWrites(Cause::full);
+    start("fieldSean");
+    step();
+    const std::string full = poyorinLangs::Key{210}.load();
+    EXPECT_EQ(textOf("toast"), full);
+    EXPECT_EQ(host.log.takeErrors("No save can be written"), 1);
+    wait(34);
+    EXPECT_EQ(toasts(full), 1);
+    quit();
+    host.log.takeErrors("could not be written");
+    host.log.takeErrors("settings were not saved");
+
+    // The folder of the saves is a file.
+    host.files.shouldFail = nullptr;
+    std::filesystem::remove_all(folder);
+    host.files.write(folder, "");
+    start("fieldSean");
+    step();
+    EXPECT_EQ(textOf("toast"), poyorinLangs::Key{212}.load());
+    EXPECT_EQ(host.log.takeErrors("No save can be written"), 1);
+    quit();
+    host.log.takeErrors("could not be written");
+    host.log.takeErrors("settings were not saved");
 }
 
 TEST_F(DataManagerTest, ADamagedSaveIsRestoredKeptAndOwnedUpToOnce) {

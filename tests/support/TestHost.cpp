@@ -112,7 +112,10 @@ std::unique_ptr<Voice> RecordingAudio::play(std::shared_ptr<Sound> sound, bool /
 void FlakyFiles::write(const std::string& path, std::string_view bytes) {
     if (!fails(path)) return DiskFiles::write(path, bytes);
     DiskFiles::write(path, bytes.substr(0, bytes.size() / 2));
-    throw FileError("cannot write " + path + ": No space left on device");
+    const auto reason = failsWith == FileError::Cause::full     ? "No space left on device"
+                        : failsWith == FileError::Cause::denied ? "Permission denied"
+                                                                : "Not a directory";
+    throw FileError("cannot write " + path + ": " + reason, failsWith);
 }
 
 void FlakyFiles::rename(const std::string& from, const std::string& to) {

@@ -75,6 +75,8 @@ public:
 
     /// Asked before every write, rename and removal. A write that fails leaves half its bytes.
     std::function<bool(const std::string& path)> shouldFail;
+    /// Why a write fails.
+    platform::FileError::Cause failsWith = platform::FileError::Cause::full;
 
     void write(const std::string& path, std::string_view bytes) override;
     void rename(const std::string& from, const std::string& to) override;

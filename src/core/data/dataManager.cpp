@@ -15,6 +15,8 @@ using Vornelli::lang::langResoucesLoader;
 
 constexpr const char* versionNamePrfx = "app_version";
 constexpr double autoSaveInterval = 33;
+constexpr const char* progressRecord = "saveData";
+constexpr const char* clocksRecord = "systemData";
 
 constexpr poyorinLangs::Key saveRestored{200};
 constexpr poyorinLangs::Key saveLost{201};
@@ -31,13 +33,26 @@ void follow(langResoucesLoader<T>& loader, std::shared_ptr<const T>& table, cont
     });
 }
 
-/// The game goes on without the write; the next one may well succeed.
-void attemptWrite(std::string_view what, const Action& write) {
+platform::FileError::Cause causeOf(const std::runtime_error& error) {
+    const auto* fileError = dynamic_cast<const platform::FileError*>(&error);
+    return fileError ? fileError->cause() : platform::FileError::Cause::other;
+}
+
+/// The game goes on without the write; the next one may well succeed. True when it is done.
+bool attemptWrite(std::string_view what, const Action& write, SaveNotices& notices) {
     try {
         write();
     } catch (const std::runtime_error& error) {
-        logError("The {} could not be written: {}", what, error.what());
+        // The first failure of a spell is the news; the retries that follow it are not.
+        const auto level =
+            notices.isFailing(what) ? platform::LogLevel::warning : platform::LogLevel::error;
+        platform::writeLog(level,
+                           fmt::format("The {} could not be written: {}", what, error.what()));
+        notices.failed(what, causeOf(error));
+        return false;
     }
+    notices.succeeded(what);
+    return true;
 }
 
 }  // namespace
@@ -57,18 +72,19 @@ dataManager::~dataManager() = default;
 
 void dataManager::save() {
     if (!store_) return;
-    bool isWritten = false;
-    attemptWrite("saveData", [this, &isWritten] {
-        store_->save(saveObj);
-        isWritten = true;
-    });
     // The progress has the pay for the time away, which a start after a crash must not find again.
-    if (isWritten && isEndingTimeAway() && !isAwayUnpaid_) writeClocks();
+    if (!writeProgress() || (isEndingTimeAway() && isAwayUnpaid_)) return;
+    // A record that could not be written goes with the next save of the other, so that the disk
+    // catches up at the first chance.
+    if (isEndingTimeAway() || notices_.isFailing(clocksRecord)) writeClocks();
 }
 
 void dataManager::saveSystemData() {
     if (!store_) return;
-    if (!isEndingTimeAway()) return writeClocks();
+    if (!isEndingTimeAway()) {
+        if (notices_.isFailing(progressRecord)) writeProgress();
+        return writeClocks();
+    }
     // Without its closing time on disk, the time away is over there: the pay for it goes first.
     if (isAwayUnpaid_) {
         isClockWriteHeld_ = true;
@@ -86,13 +102,21 @@ bool dataManager::isEndingTimeAway() const {
     return isClosingTimeOnDisk_ && systemSaveObj.closeAppTime.empty();
 }
 
+bool dataManager::writeProgress() {
+    return attemptWrite(
+        progressRecord, [this] { store_->save(saveObj); }, notices_);
+}
+
 void dataManager::writeClocks() {
     isClockWriteHeld_ = false;
-    attemptWrite("systemData", [this] {
-        store_->save(systemSaveObj);
-        isClosingTimeOnDisk_ = !systemSaveObj.closeAppTime.empty();
-        isAwayUnpaid_ = isClosingTimeOnDisk_;
-    });
+    attemptWrite(
+        clocksRecord,
+        [this] {
+            store_->save(systemSaveObj);
+            isClosingTimeOnDisk_ = !systemSaveObj.closeAppTime.empty();
+            isAwayUnpaid_ = isClosingTimeOnDisk_;
+        },
+        notices_);
 }
 
 Routine dataManager::saveAsync() {
@@ -150,6 +174,7 @@ void dataManager::loadRecords() {
     systemSaveObj = clocks.record;
     isClosingTimeOnDisk_ = !systemSaveObj.closeAppTime.empty();
     isAwayUnpaid_ = isClosingTimeOnDisk_;
+    probeSaves();
 
     // Until it is written again, a restored record has only the one copy.
     if (progress.damage == SaveDamage::restored) save();
@@ -157,6 +182,18 @@ void dataManager::loadRecords() {
     if (progress.damage != SaveDamage::none || clocks.damage != SaveDamage::none) {
         const auto line = progress.damage == SaveDamage::lost ? saveLost : saveRestored;
         run(announce(line.load(), poyorinLangs::CLOSE.load()));
+    }
+}
+
+void dataManager::probeSaves() {
+    try {
+        store_->probe();
+    } catch (const platform::FileError& error) {
+        // Told now, before any progress is made that would be lost.
+        logError("No save can be written: {}", error.what());
+        for (const char* record : {progressRecord, clocksRecord}) {
+            notices_.failed(record, error.cause());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Game.h"
+#include "core/data/SaveNotices.h"
 #include "core/data/tables.h"
 #include "core/save/saveData.h"
 
@@ -46,7 +47,7 @@ public:
     /// This is the first start after an update.
     bool isNewVersion() const { return isNewVersion_; }
 
-    /// A write that fails is logged and leaves the last save whole.
+    /// A write that fails is logged, leaves the last save whole, and the player is told.
     void save();
     /// Until the time away is paid, a write that would clear the closing time on disk waits.
     void saveSystemData();
@@ -86,6 +87,10 @@ private:
 
     void followLanguage();
     void loadRecords();
+    /// False when the progress could not be written.
+    bool writeProgress();
+    /// Finds out at the start whether the records can be written at all.
+    void probeSaves();
     void checkVersion();
     Routine autoSave();
     /// The clocks in memory no longer have the closing time that those on disk have.
@@ -105,6 +110,7 @@ private:
 
     std::unique_ptr<Loaders> loaders_;
     std::unique_ptr<SaveStore> store_;
+    SaveNotices notices_;
     bool isClosingTimeOnDisk_ = false;
     /// The closing time on disk stands for an absence that the progress does not pay for yet.
     bool isAwayUnpaid_ = false;

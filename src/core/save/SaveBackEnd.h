@@ -24,6 +24,9 @@ public:
 
     std::string createPass(std::string_view name) const;
     SaveFile& file(std::string_view name);
+    /// Writes a file beside the saves and removes it again. Throws `FileError` where a save could
+    /// not be written either.
+    void probe();
 
 protected:
     /// Does nothing while another write is under way.

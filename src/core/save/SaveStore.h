@@ -27,6 +27,9 @@ public:
                         : current_.saveEncrypt(record, currentName<Record>());
     }
 
+    /// Throws `FileError` where the records could not be written.
+    void probe() { IsUseMsgPackCli ? legacy_.probe() : current_.probe(); }
+
     template <class Record>
     SaveFile& file() {
         return IsUseMsgPackCli ? legacy_.file(recordName<Record>)

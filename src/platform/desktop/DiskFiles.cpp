@@ -14,9 +14,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+FileError::Cause causeOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return FileError::Cause::full;
+        case EACCES:
+        case EPERM:
+        case EROFS: return FileError::Cause::denied;
+        default: return FileError::Cause::other;
+    }
+}
+
 [[noreturn]] void fail(std::string_view what, const std::string& path) {
-    const std::string reason = std::generic_category().message(errno);
-    throw FileError(fmt::format("cannot {} {}: {}", what, path, reason));
+    const int error = errno;
+    const std::string reason = std::generic_category().message(error);
+    throw FileError(fmt::format("cannot {} {}: {}", what, path, reason), causeOf(error));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ void buildToast(Object& root, const std::string& message) {
     Text& text = kit::label(plate, "message", {900, 140}, 24);
     text.text = message;
     text.color = kit::white;
-    plate.docked(anchor::bottom).at(0, 116).sized(text.preferredSize() + Vec2{64, 32});
+    // Clear of the menu bar and the badges on its buttons.
+    plate.docked(anchor::bottom).at(0, 128).sized(text.preferredSize() + Vec2{64, 32});
 
     const float time = readingTime(message);
     plate.add<CanvasGroup>();

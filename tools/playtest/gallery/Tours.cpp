@@ -300,7 +300,7 @@ void promotions(Guide& guide) {
     guide.answer("screenshot-failed");
 }
 
-void damagedSaves(Guide& guide) {
+void troubledSaves(Guide& guide) {
     support::TestHost& host = guide.player.host;
     const std::string file =
         host.device.details.internalFolder + "/saveData_messagePack_gameData.bytes";
@@ -312,6 +312,19 @@ void damagedSaves(Guide& guide) {
         guide.player.start("fieldSean");
         guide.answer(isLost ? "lost" : "restored");
     }
+
+    // The disk fills up during play, and then has room again.
+    guide.begin(gardens::cosy);
+    const std::string folder = host.device.details.internalFolder;
+    host.files.shouldFail = [&](const std::string& path) { return path.starts_with(folder); };
+    guide.player.away(1);
+    guide.see("cannot-save", "toast");
+    host.files.shouldFail = nullptr;
+    guide.player.waitUntil([] { return !Player::isShown("toast"); });
+    guide.player.waitUntil([] { return Player::isShown("toast"); }, 40);
+    guide.see("saving-again", "toast");
+    host.log.takeErrors("could not be written");
+    host.log.takeErrors("settings were not saved");
 }
 
 void houseAds(Guide& guide) {
@@ -343,7 +356,7 @@ constexpr Tour allTours[] = {
     {"visitors", visitors},     {"store", store},         {"purchases", purchases},
     {"friends", friends},       {"catalogue", catalogue}, {"levels", levels},
     {"stories", stories},       {"flyers", flyers},       {"settings", settings},
-    {"promotions", promotions}, {"saves", damagedSaves},  {"ads", houseAds},
+    {"promotions", promotions}, {"saves", troubledSaves}, {"ads", houseAds},
 };
 
 }  // namespace

@@ -68,4 +68,31 @@ TEST(Typesetter, EndsAParagraphOnMoreThanTwoLettersWhereAnEarlierBreakFits) {
     }
 }
 
+TEST(Typesetter, MovesAThaiClauseThatDoesNotFitToTheNextLineWhole) {
+    const std::string text = "ตื่นแต่เช้าทุกวัน จะได้มีเวลางีบเยอะขึ้น ทุกดอกบานพร้อมกัน";
+    std::vector<std::size_t> clauseStarts{0};
+    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+        clauseStarts.push_back(at + 1);
+    }
+    // The clause that a line is in, by the line's first byte.
+    const auto clauseAt = [&](std::size_t offset) {
+        return std::ranges::upper_bound(clauseStarts, offset) - clauseStarts.begin() - 1;
+    };
+    for (float width = 200; width <= 520; width += 40) {
+        std::size_t from = 0;
+        std::size_t lineBefore = 0;
+        for (std::string line : linesOf(text, "th", "Noto Sans Thai, Quicksand Bold", width)) {
+            while (line.ends_with(' ') || line.ends_with('\n')) line.pop_back();
+            from = text.find(line, from);
+            // A line starts a clause, unless the clause is too long for a line of its own.
+            const bool startsClause = std::ranges::count(clauseStarts, from) == 1;
+            const bool goesOnAClauseTooLong = clauseAt(from) == clauseAt(lineBefore) &&
+                                              std::ranges::count(clauseStarts, lineBefore) == 1;
+            EXPECT_TRUE(startsClause || goesOnAClauseTooLong) << width << ": " << line;
+            lineBefore = from;
+            from += line.size();
+        }
+    }
+}
+
 }  // namespace

@@ -203,6 +203,34 @@ std::vector<std::size_t> earlierStarts(std::string_view source, std::size_t line
     return clauses;
 }
 
+/// Thai puts a space between clauses and none between words, and Pango breaks between any two
+/// words. A clause that does not fit at the end of a line goes to the next one whole, unless it
+/// is too long for a line of its own. The space it leaves becomes the line break, which keeps the
+/// text's byte offsets, and so its attributes, as they were.
+void keepClausesWhole(PangoLayout* layout) {
+    constexpr int mostRounds = 16;
+    std::string text = pango_layout_get_text(layout);
+    for (int round = 0; round < mostRounds; ++round) {
+        std::optional<std::size_t> space;
+        const PangoLayoutLine* before = nullptr;
+        for (GSList* item = pango_layout_get_lines_readonly(layout); item && !space;
+             item = item->next) {
+            const auto* line = static_cast<const PangoLayoutLine*>(item->data);
+            const auto start = std::size_t(line->start_index);
+            if (before && !line->is_paragraph_start && start > 0 && text[start - 1] != ' ') {
+                const std::size_t found = text.rfind(' ', start - 1);
+                if (found != std::string::npos && found > std::size_t(before->start_index)) {
+                    space = found;
+                }
+            }
+            before = line;
+        }
+        if (!space) return;
+        text[*space] = '\n';
+        pango_layout_set_text(layout, text.c_str(), int(text.size()));
+    }
+}
+
 Vec2 sizeOf(const PangoRectangle& rectangle) {
     return Vec2{float(rectangle.width), float(rectangle.height)} / PANGO_SCALE;
 }
@@ -251,9 +279,21 @@ struct PangoTypesetter::Context {
         pango_context_set_round_glyph_positions(pango.get(), FALSE);
     }
 
+    Layout layOut(const Paragraph& paragraph) const {
+        Layout layout = layOutEvenly(paragraph);
+        // Thai lines end where clauses do, which evens them out enough, and a narrower width
+        // would only part the clauses again.
+        if (paragraph.wrapWidth > 0 && paragraph.wrapWidth < 1e5F &&
+            paragraph.language.starts_with("th")) {
+            pango_layout_set_width(layout.get(), int(paragraph.wrapWidth * PANGO_SCALE));
+            keepClausesWhole(layout.get());
+        }
+        return layout;
+    }
+
     /// Mends a short last line of a paragraph where an earlier break keeps the lines within
     /// the width and no more of them.
-    Layout layOut(const Paragraph& paragraph) const {
+    Layout layOutEvenly(const Paragraph& paragraph) const {
         constexpr std::size_t mostTries = 6;
         Layout layout = layOut(paragraph, {});
         if (paragraph.wrapWidth <= 0) return layout;

@@ -32,11 +32,22 @@ private:
     }
 };
 
+/// The size of a picture in pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    /// What its `Bitmap` takes.
+    std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
+};
+
 /// Any thread may call these.
 class PngCodec : public Service {
 public:
     /// Nothing when the bytes are no PNG or claim an absurd size.
     virtual std::optional<Bitmap> decode(std::string_view png) const = 0;
+    /// What `decode` would give, as far as the header tells, which costs next to nothing.
+    virtual std::optional<PixelSize> measure(std::string_view png) const = 0;
     virtual std::string encode(const Bitmap& bitmap) const = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/KeyValueStore.h"
+#include "platform/desktop/LibPngCodec.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -38,6 +39,57 @@ TEST_F(AssetsTest, ABundleUsesThePicturesDecodedAheadAndDecodesTheRestWhenAsked)
     EXPECT_NE(late.sprite("ahead"), nullptr);
     EXPECT_EQ(late.sprite("broken"), nullptr);
     EXPECT_EQ(host.log.takeErrors("broken"), 1);
+}
+
+/// Decodes as the game's codec does, and counts what that costs.
+class CountingCodec : public platform::PngCodec {
+public:
+    mutable int decodes = 0;
+    mutable std::size_t decodedBytes = 0;
+
+    std::optional<platform::Bitmap> decode(std::string_view png) const override {
+        auto bitmap = codec_.decode(png);
+        ++decodes;
+        if (bitmap) decodedBytes += bitmap->pixels.size();
+        return bitmap;
+    }
+    std::optional<platform::PixelSize> measure(std::string_view png) const override {
+        return codec_.measure(png);
+    }
+    std::string encode(const platform::Bitmap& bitmap) const override {
+        return codec_.encode(bitmap);
+    }
+
+private:
+    platform::desktop::LibPngCodec codec_;
+};
+
+TEST_F(AssetsTest, ABundleThatPacksSmallAndDecodesHugeTakesNoMoreThanItsLimit) {
+    constexpr std::size_t limit = 128 << 20;
+    auto& codec = host.services.provide<platform::PngCodec, CountingCodec>();
+    // A picture of the largest kind takes half the limit, one of the small kind a 32nd.
+    const std::string large = codec.encode({4096, 4096});
+    const std::string small = codec.encode({1024, 1024});
+    platform::BundleFiles files;
+    for (int i = 0; i < 300; ++i) files.emplace(fmt::format("large{:03}.png", i), large);
+    for (int i = 0; i < 100; ++i) files.emplace(fmt::format("small{:03}.png", i), small);
+
+    AssetBundle bundle("blanks", files, AssetBundle::decodePictures(files, codec));
+    EXPECT_EQ(codec.decodes, 8) << "a quarter of the limit is decoded ahead, in small pictures";
+    EXPECT_NE(bundle.sprite("large000"), nullptr);
+    EXPECT_EQ(bundle.sprite("large001"), nullptr) << "it would pass what is left";
+    EXPECT_EQ(bundle.sprite("large001"), nullptr);
+    EXPECT_EQ(host.log.takeErrors("The picture large001 of the bundle blanks is too large: its "
+                                  "4096×4096 pixels take 64.0 MB"),
+              1);
+    int shown = 0;
+    for (const auto& [file, png] : files) {
+        shown += bundle.sprite(file.substr(0, file.size() - 4)) != nullptr;
+    }
+    EXPECT_EQ(shown, 1 + 8 + 8);
+    EXPECT_EQ(codec.decodes, 1 + 8 + 8);
+    EXPECT_LE(codec.decodedBytes, limit);
+    EXPECT_EQ(host.log.takeErrors("too large"), 300 + 100 - shown - 1) << "large001 is known";
 }
 
 TEST_F(AssetsTest, AMissingOrMalformedAssetIsNamed) {

@@ -33,19 +33,21 @@ std::string contentFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-void serveGameBundles(DevServer& server) {
+void serveGameBundles(DevServer& server, const platform::BundleFiles& socialExtras) {
+    BundleSource social{"socialinfo", socialExtras};
+    social.files["socialInfo.json"] = contentFile("socialInfo.json");
     const std::vector<BundleSource> bundles{
         {"banner", {{"bannerInfo.json", contentFile("bannerInfo.json")}}},
         bunneyBundle(),
-        {"socialinfo", {{"socialInfo.json", contentFile("socialInfo.json")}}},
+        social,
     };
     for (const std::string platform : {"Android", "iOS", "Linux"}) {
         server.serveBundles("/poyorin/AssetBundles/" + platform, bundles);
     }
 }
 
-void serveEverything(DevServer& server) {
-    serveGameBundles(server);
+void serveEverything(DevServer& server, const platform::BundleFiles& socialExtras) {
+    serveGameBundles(server, socialExtras);
     serveHouseAds(server);
 }
 

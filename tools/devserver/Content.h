@@ -9,12 +9,13 @@ namespace devserver {
 /// a folder of their own beside the program, since they do not ship with the game.
 std::string contentFile(const std::string& path);
 
-/// The bundles "banner", "bunney" and "socialinfo", for every platform.
-void serveGameBundles(DevServer& server);
+/// The bundles "banner", "bunney" and "socialinfo", for every platform. `socialExtras` join the
+/// files of "socialinfo".
+void serveGameBundles(DevServer& server, const platform::BundleFiles& socialExtras = {});
 
 /// The answers to the info request and the offer wall, and the house ads' bundles in every variant.
 void serveHouseAds(DevServer& server);
 
-void serveEverything(DevServer& server);
+void serveEverything(DevServer& server, const platform::BundleFiles& socialExtras = {});
 
 }  // namespace devserver

@@ -3,8 +3,21 @@
 #include <cstdio>
 
 #include "devserver/Content.h"
+#include "platform/desktop/LibPngCodec.h"
 
 namespace {
+
+/// Blank pictures of the largest size a game takes, which pack into next to nothing.
+platform::BundleFiles blankPictures(int count) {
+    constexpr int side = 4096;
+    if (count == 0) return {};
+    const std::string blank = platform::desktop::LibPngCodec().encode({side, side});
+    platform::BundleFiles pictures;
+    for (int picture = 0; picture < count; ++picture) {
+        pictures.emplace("blank" + std::to_string(picture) + ".png", blank);
+    }
+    return pictures;
+}
 
 int run(int argc, char** argv) {
     int port = 8080;
@@ -12,6 +25,12 @@ int run(int argc, char** argv) {
     commandLine.add_option("--port", port, "The port to listen on; 0 takes a free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    int blanks = 0;
+    commandLine
+        .add_option("--blank-pictures", blanks,
+                    "Adds this many blank 4096 × 4096 pictures to the bundle of the share "
+                    "settings, which decode to 64 MB each")
+        ->check(CLI::Range(0, 999));
     CLI11_PARSE(commandLine, argc, argv);
 
     // Blocked before the server's threads start, so that only the wait below takes them.
@@ -22,7 +41,7 @@ int run(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     devserver::DevServer server(port);
-    devserver::serveEverything(server);
+    devserver::serveEverything(server, blankPictures(blanks));
     std::puts(server.url().c_str());
     std::fflush(stdout);
 

@@ -10,22 +10,43 @@ namespace {
 
 // A blank picture packs into next to nothing, so the size of the download bounds nothing.
 constexpr std::size_t maxDecodedBytes = 128 << 20;
+// Pictures decoded ahead are held whether or not anyone asks for them, so they get a share of it:
+// ample for the few small pictures that a bundle holds.
+constexpr std::size_t maxDecodedAheadBytes = maxDecodedBytes / 4;
+
+std::size_t bytesOf(const AssetBundle::Pictures& pictures) {
+    std::size_t bytes = 0;
+    for (const auto& [name, bitmap] : pictures) bytes += bitmap.pixels.size();
+    return bytes;
+}
+
+double megabytes(std::size_t bytes) {
+    return double(bytes) / double(1 << 20);
+}
 
 }  // namespace
 
 AssetBundle::AssetBundle(std::string name, platform::BundleFiles files, Pictures pictures)
-    : name_(std::move(name)), files_(std::move(files)), pictures_(std::move(pictures)) {}
+    : name_(std::move(name)),
+      files_(std::move(files)),
+      pictures_(std::move(pictures)),
+      decodedBytes_(bytesOf(pictures_)) {}
 
 AssetBundle::Pictures AssetBundle::decodePictures(const platform::BundleFiles& files,
-                                                  const platform::PngCodec& codec) {
+                                                  const platform::PngCodec& codec,
+                                                  const std::stop_token& stop) {
     constexpr std::string_view extension = ".png";
     Pictures pictures;
-    std::size_t decodedBytes = 0;
+    std::size_t room = maxDecodedAheadBytes;
     for (const auto& [file, bytes] : files) {
+        if (room == 0 || stop.stop_requested()) break;
         if (!file.ends_with(extension)) continue;
+        // What does not fit is left to be asked for, which refuses it and says why.
+        const auto size = codec.measure(bytes);
+        if (!size || size->bytes() > room) continue;
         auto bitmap = codec.decode(bytes);
-        if (!bitmap || decodedBytes + bitmap->pixels.size() > maxDecodedBytes) continue;
-        decodedBytes += bitmap->pixels.size();
+        if (!bitmap) continue;
+        room -= std::min(room, bitmap->pixels.size());
         pictures.emplace(file.substr(0, file.size() - extension.size()), std::move(*bitmap));
     }
     return pictures;
@@ -40,18 +61,27 @@ SpriteRef AssetBundle::sprite(const std::string& name) {
 
 SpriteRef AssetBundle::decode(const std::string& name, std::string_view png) {
     constexpr float density = 2;
-    if (decodedBytes_ >= maxDecodedBytes) {
-        logError("The picture {} of the bundle {} is one too many", name, name_);
-        return nullptr;
+    std::optional<platform::Bitmap> bitmap;
+    if (auto ahead = pictures_.extract(name)) {
+        bitmap = std::move(ahead.mapped());
+    } else {
+        const auto& codec = app().service<platform::PngCodec>();
+        const auto size = codec.measure(png);
+        const std::size_t room = maxDecodedBytes - std::min(maxDecodedBytes, decodedBytes_);
+        if (size && size->bytes() > room) {
+            logError(
+                "The picture {} of the bundle {} is too large: its {}×{} pixels take {:.1f} MB "
+                "and the bundle's pictures have {:.1f} MB left",
+                name, name_, size->width, size->height, megabytes(size->bytes()), megabytes(room));
+            return nullptr;
+        }
+        if (size) bitmap = codec.decode(png);
+        if (bitmap) decodedBytes_ += bitmap->pixels.size();
     }
-    const auto ahead = pictures_.extract(name);
-    auto bitmap =
-        ahead ? std::move(ahead.mapped()) : app().service<platform::PngCodec>().decode(png);
     if (!bitmap) {
         logError("The picture {} of the bundle {} is no PNG", name, name_);
         return nullptr;
     }
-    decodedBytes_ += bitmap->pixels.size();
     return std::make_shared<Sprite>(name, std::move(*bitmap), density);
 }
 

@@ -16,14 +16,18 @@ public:
     /// for.
     AssetBundle(std::string name, platform::BundleFiles files, Pictures pictures = {});
 
-    /// Decodes the pictures among `files`, as far as a bundle may take. Safe on any thread, so that
-    /// a worker can spare the frames the decoding. What fails is left to be found when asked for.
+    /// Decodes the pictures among `files`, as far as a bundle may take ahead, and no more once
+    /// `stop` is set. Safe on any thread, so that a worker can spare the frames the decoding. What
+    /// fails or does not fit is left to be found when asked for. What is decoded ahead counts
+    /// against the pictures that a bundle may decode in all.
     static Pictures decodePictures(const platform::BundleFiles& files,
-                                   const platform::PngCodec& codec);
+                                   const platform::PngCodec& codec,
+                                   const std::stop_token& stop = {});
 
     const std::string& name() const { return name_; }
 
-    /// NAME.png, at two pixels for each screen unit and centred. Null when there is none.
+    /// NAME.png, at two pixels for each screen unit and centred. Null when there is none; null and
+    /// an error in the log, once, when it is no PNG or would take more than the bundle has left.
     SpriteRef sprite(const std::string& name);
 
     /// A `Sprite`, or the record in NAME.json. Null when it is missing; null and an error in the

@@ -24,11 +24,12 @@ struct BundleRequest::Opening {
 
 namespace {
 
-platform::BundleFiles unpackChecked(std::string_view zip, const std::string& hash) {
+platform::BundleFiles unpackChecked(std::string_view zip, const std::string& hash,
+                                    const std::stop_token& stop) {
     if (!hash.empty() && platform::bundleHash(zip) != hash) {
         throw BundleError("it does not match its hash");
     }
-    return platform::unpackBundle(zip);
+    return platform::unpackBundle(zip, stop);
 }
 
 /// Keeps only this version of the bundle in its folder.
@@ -85,14 +86,17 @@ void BundleRequest::open(std::shared_ptr<const platform::HttpResponse> answer) {
     opening_ = opening;
     // The job owns all it needs; the files and the codec are the host's, which outlast the worker.
     // A finished response no longer changes, and the job lets go of its body off the main thread.
-    app().service<platform::Worker>().post(
+    // A stopped job is one that nobody waits for, so it leaves the bundle half done.
+    app().service<platform::Worker>().postLong(
         [opening, answer = std::move(answer), hash = hash_, folder = cacheFolder(),
-         &files = app().service<Files>(), &codec = app().service<platform::PngCodec>()]() mutable {
+         &files = app().service<Files>(),
+         &codec = app().service<platform::PngCodec>()](const std::stop_token& stop) mutable {
             try {
                 const std::string zip = answer ? std::string() : files.read(folder + "/" + hash);
                 const std::string_view bytes = answer ? std::string_view(answer->body) : zip;
-                opening->files = unpackChecked(bytes, hash);
-                opening->pictures = AssetBundle::decodePictures(*opening->files, codec);
+                opening->files = unpackChecked(bytes, hash, stop);
+                opening->pictures = AssetBundle::decodePictures(*opening->files, codec, stop);
+                if (stop.stop_requested()) return;
                 if (answer && !hash.empty()) writeCache(files, folder, hash, bytes);
             } catch (const FileError& error) {
                 (opening->files ? opening->cacheWarning : opening->error) = error.what();

@@ -67,7 +67,7 @@ std::string contentOf(const Source& source) {
 
 }  // namespace
 
-BundleFiles unpackBundle(std::string_view zip) {
+BundleFiles unpackBundle(std::string_view zip, const std::stop_token& stop) {
     constexpr zip_int64_t maxFiles = 1000;
     const Archive archive = openArchive(sourceOver(zip), ZIP_RDONLY | ZIP_CHECKCONS);
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
@@ -77,6 +77,7 @@ BundleFiles unpackBundle(std::string_view zip) {
     BundleFiles files;
     std::size_t room = maxUnpackedBundleBytes;
     for (zip_uint64_t index = 0; index < zip_uint64_t(count); ++index) {
+        if (stop.stop_requested()) throw BundleError("its unpacking was stopped");
         zip_stat_t entry;
         if (zip_stat_index(archive.get(), index, 0, &entry) < 0 || !isDataFile(entry.name)) {
             throw BundleError("it holds a file whose name is not allowed");

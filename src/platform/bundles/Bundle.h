@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,8 @@ using BundleFiles = std::map<std::string, std::string>;
 inline constexpr std::size_t maxPackedBundleBytes = 16 << 20;
 inline constexpr std::size_t maxUnpackedBundleBytes = 32 << 20;
 
-/// Throws `BundleError` for anything but a sound bundle.
-BundleFiles unpackBundle(std::string_view zip);
+/// Throws `BundleError` for anything but a sound bundle, and when `stop` is set between two files.
+BundleFiles unpackBundle(std::string_view zip, const std::stop_token& stop = {});
 /// The same files always give the same bytes.
 std::string packBundle(const BundleFiles& files);
 

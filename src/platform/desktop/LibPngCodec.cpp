@@ -7,14 +7,32 @@
 #include "platform/desktop/Owned.h"
 
 namespace platform::desktop {
+namespace {
 
-std::optional<Bitmap> LibPngCodec::decode(std::string_view png) const {
+using Reading = Owned<png_image, png_image_free>;
+
+/// Reads the header. False for bytes that are no PNG, or claim an absurd size.
+bool begin(png_image& image, std::string_view png) {
     // A few bytes of header can ask for gigabytes.
     constexpr png_uint_32 longestSide = 4096;
-    png_image image{.version = PNG_IMAGE_VERSION};
-    const Owned<png_image, png_image_free> reading(&image);
-    if (png_image_begin_read_from_memory(&image, png.data(), png.size()) == 0) return std::nullopt;
-    if (image.width > longestSide || image.height > longestSide) return std::nullopt;
+    image = {.version = PNG_IMAGE_VERSION};
+    return png_image_begin_read_from_memory(&image, png.data(), png.size()) != 0 &&
+           image.width <= longestSide && image.height <= longestSide;
+}
+
+}  // namespace
+
+std::optional<PixelSize> LibPngCodec::measure(std::string_view png) const {
+    png_image image{};
+    const Reading reading(&image);
+    if (!begin(image, png)) return std::nullopt;
+    return PixelSize{int(image.width), int(image.height)};
+}
+
+std::optional<Bitmap> LibPngCodec::decode(std::string_view png) const {
+    png_image image{};
+    const Reading reading(&image);
+    if (!begin(image, png)) return std::nullopt;
 
     image.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(int(image.width), int(image.height));

@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include "engine/FrameProgress.h"
 #include "engine/graphics/Residency.h"
 #include "engine/input/Input.h"
 #include "engine/input/TapArea.h"
@@ -46,6 +47,7 @@ std::optional<Vec2> openGround() {
 
 void Driver::launch(std::function<void()> setUp) {
     setUp_ = std::move(setUp);
+    const FramePhaseScope starting(FramePhase::starting);
     // Filling the pixels is most of what a drawn frame costs, and none of it is ours, so a long
     // run draws into a small window unless it was set up to draw at full size.
     if (drawsEveryFrame) host.enableDrawing(screenSize / 4);

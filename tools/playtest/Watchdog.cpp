@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -11,12 +12,25 @@
 #include "engine/scene/Object.h"
 
 namespace playtest {
+namespace {
 
 using engine::FramePhase;
 using engine::FrameProgress;
 
-Watchdog::Watchdog(std::chrono::milliseconds busyLimit, std::chrono::milliseconds waitLimit)
-    : busyLimit_(busyLimit), waitLimit_(waitLimit) {
+/// What the main thread was doing outside a frame. Between frames, the host is playtest, which
+/// checks what the frame did and chooses what to do next.
+std::string outsideWork(FramePhase phase) {
+    if (phase == FramePhase::between) return "checking";
+    const std::string* scene = FrameProgress::scene();
+    if (phase == FramePhase::loading && scene) {
+        return fmt::format("{} {}", engine::nameOf(phase), *scene);
+    }
+    return std::string(engine::nameOf(phase));
+}
+
+}  // namespace
+
+Watchdog::Watchdog(StretchLimits frame, StretchLimits outside) : frame_(frame), outside_(outside) {
     if (pthread_getcpuclockid(pthread_self(), &mainThreadClock_) != 0) {
         mainThreadClock_ = CLOCK_MONOTONIC;
     }
@@ -39,7 +53,7 @@ std::chrono::nanoseconds Watchdog::mainThreadBusy() const {
 }
 
 void Watchdog::watch() {
-    const auto period = busyLimit_ / 20;
+    const auto period = std::min(frame_.busy, outside_.busy) / 20;
     std::uint64_t watched = FrameProgress::stretch();
     auto since = std::chrono::steady_clock::now();
     auto busySince = mainThreadBusy();
@@ -47,25 +61,29 @@ void Watchdog::watch() {
     while (!stopped_.wait_for(lock, period, [this] { return isStopping_; })) {
         const auto now = std::chrono::steady_clock::now();
         const auto busy = mainThreadBusy();
-        const std::uint64_t stretch = FrameProgress::stretch();
-        if (stretch != watched || FrameProgress::phase() == FramePhase::between) {
-            watched = stretch;
+        const FrameProgress::Moment moment = FrameProgress::now();
+        if (moment.stretch != watched) {
+            watched = moment.stretch;
             since = now;
             busySince = busy;
             continue;
         }
-        if (busy - busySince > busyLimit_) fail(busyLimit_, "worked");
-        if (now - since > waitLimit_) fail(waitLimit_, "lasted");
+        const StretchLimits& limits = engine::isInFrame(moment.phase) ? frame_ : outside_;
+        if (busy - busySince > limits.busy) fail(moment.phase, limits.busy, "worked");
+        if (now - since > limits.lasting) fail(moment.phase, limits.lasting, "lasted");
     }
 }
 
-void Watchdog::fail(std::chrono::milliseconds limit, const char* how) const {
-    // The main thread is stuck, so what it last drew stays as it is while it is read.
+void Watchdog::fail(FramePhase phase, std::chrono::milliseconds limit, const char* how) {
+    // The main thread is stuck, so what it last drew or loaded stays as it is while it is read.
     const engine::Object* drawn = FrameProgress::drawn();
     const std::string error =
-        fmt::format("A frame {} for more than {} ms, in {}{}", how, limit.count(),
-                    engine::nameOf(FrameProgress::phase()),
-                    drawn ? fmt::format(", drawing {}", drawn->path()) : std::string());
+        engine::isInFrame(phase)
+            ? fmt::format("A frame {} for more than {} ms, in {}{}", how, limit.count(),
+                          engine::nameOf(phase),
+                          drawn ? fmt::format(", drawing {}", drawn->path()) : std::string())
+            : fmt::format("Outside a frame, {} {} for more than {} ms", outsideWork(phase), how,
+                          limit.count());
     std::fprintf(stderr, "playtest: %s\n", error.c_str());
     std::puts(nlohmann::json{{"errors", {error}}}.dump().c_str());
     std::fflush(stdout);

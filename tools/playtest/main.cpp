@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "Script.h"
 #include "Watchdog.h"
@@ -64,7 +65,10 @@ int run(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
-    const playtest::Watchdog watchdog(playtest::longestFrame, playtest::longestWait);
+    // The bench plays in processes of its own, which a watchdog's thread does not follow into;
+    // here one would only time the waits for them.
+    std::optional<playtest::Watchdog> watchdog;
+    if (!*bench) watchdog.emplace(playtest::frameLimits, playtest::outsideLimits);
     if (!dataFolder.empty()) player.host.useDataFolder(dataFolder);
     player.drawsEveryFrame = drawn;
     facts.locale = support::localesByLanguage().at(language);

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/Application.h"
+#include "engine/FrameProgress.h"
 #include "engine/assets/Assets.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ const Scenes::Recipe& Scenes::recipe(const std::string& name) const {
 void Scenes::load(const std::string& name) {
     const Template& build = recipe(name).build;
     activeName_ = name;
+    const FramePhaseScope loading(activeName_);
     app().world().replaceScene(name, build);
     guarded(name, [&] { loaded(activeName_); });
 }

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <future>
+
+#include "Watchdog.h"
+#include "engine/scene/Scenes.h"
+#include "support/Driver.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace engine;
+using playtest::StretchLimits;
+using ::testing::HasSubstr;
+
+/// Far below the real ones, and apart, so that the error tells which were held.
+constexpr StretchLimits frameLimits{100ms, 5s};
+constexpr StretchLimits outsideLimits{500ms, 2s};
+/// Longer than any limit above; a watchdog that lets a hang go fails the test after it.
+constexpr auto hang = 15s;
+
+std::chrono::nanoseconds threadBusy() {
+    timespec busy{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &busy);
+    return std::chrono::seconds(busy.tv_sec) + std::chrono::nanoseconds(busy.tv_nsec);
+}
+
+/// Keeps this thread busy for `busy` of its working time, as a loop that never ends would, and
+/// gives up after `hang` of real time.
+void work(std::chrono::nanoseconds busy) {
+    const auto end = threadBusy() + busy;
+    const auto giveUp = std::chrono::steady_clock::now() + hang;
+    while (threadBusy() < end && std::chrono::steady_clock::now() < giveUp) {
+    }
+}
+
+/// Waits for something that never comes, until `hang` has passed.
+void waitInVain() {
+    std::promise<void> never;
+    never.get_future().wait_for(hang);
+}
+
+class Worker : public Component {
+    void onUpdate() override { work(hang); }
+};
+
+void addScenes() {
+    app().scenes().add("empty", [](Object& /*scene*/) {});
+    app().scenes().add("stuck", [](Object& /*scene*/) { work(hang); });
+    app().scenes().add("working", [](Object& scene) { scene.addChild("worker").add<Worker>(); });
+}
+
+struct Hang {
+    const char* where;
+    std::function<void(support::Driver&)> play;
+    const char* error;
+};
+
+const Hang hangs[] = {
+    {"in a start", [](support::Driver& game) { game.launch([] { work(hang); }); },
+     "Outside a frame, starting worked for more than 500 ms"},
+    {"in the first scene",
+     [](support::Driver& game) {
+         game.launch([] {
+             addScenes();
+             app().scenes().load("stuck");
+         });
+     },
+     "Outside a frame, loading the scene stuck worked for more than 500 ms"},
+    {"in a scene loaded by a frame",
+     [](support::Driver& game) {
+         game.launch(addScenes);
+         app().scenes().loadAsync("stuck");
+         game.step();
+     },
+     "Outside a frame, loading the scene stuck worked for more than 500 ms"},
+    // The start works longer than a frame may, which it can afford on a cold start.
+    {"in a check after a long start",
+     [](support::Driver& game) {
+         game.launch([] {
+             addScenes();
+             app().scenes().load("empty");
+             work(250ms);
+         });
+         game.step(3);
+         work(hang);
+     },
+     "Outside a frame, checking worked for more than 500 ms"},
+    {"in a wait between frames",
+     [](support::Driver& game) {
+         game.launch(addScenes);
+         game.step(3);
+         waitInVain();
+     },
+     "Outside a frame, checking lasted for more than 2000 ms"},
+    {"in a frame",
+     [](support::Driver& game) {
+         game.launch([] {
+             addScenes();
+             app().scenes().load("working");
+         });
+         game.step();
+     },
+     "A frame worked for more than 100 ms, in update"},
+};
+
+TEST(Watchdog, NamesAHangInAFrameOrOutsideOneAndEndsTheRun) {
+    // The program has threads of its own, which a fork would not take along.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const Hang& each : hangs) {
+        SCOPED_TRACE(each.where);
+        const auto run = [&each] {
+            // The error's last line of output, as playtest gives it, where the test sees it.
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+            const playtest::Watchdog watchdog(frameLimits, outsideLimits);
+            support::Driver game;
+            each.play(game);
+        };
+        EXPECT_DEATH(run(), HasSubstr(fmt::format(R"({{"errors":["{}"]}})", each.error)));
+    }
+}
+
+}  // namespace

@@ -196,12 +196,13 @@ TEST_F(WidgetTest, LayoutsAnimationsAndBoundsTakeDegenerateSettingsInStride) {
     grid.get<GridLayout>()->arrange();
     EXPECT_EQ(grid.children().back()->localPosition.x, grid.children().front()->localPosition.x);
 
-    // A clip with no keys has nothing to set, and sets nothing to a made-up value.
+    // A track with no keys leaves its value as it was, while the rest of its clip plays.
     Object& bar = canvas->addChild("bar");
     bar.localPosition = {5, 5};
-    bar.add<Animator>().onBool("open", true).moveX(bar, {});
+    bar.add<Animator>().onBool("open", true).moveX(bar, {}).moveY(bar, {{0, 7}});
     bar.get<Animator>()->setBool("open", true);
     step();
+    EXPECT_EQ(bar.localPosition, (Vec2{5, 7}));
 
     // A widget outside any canvas has no place on the screen.
     Object& stray = newObject("stray").sized(10, 10);

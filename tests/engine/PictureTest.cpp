@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -11,16 +12,40 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "platform/Display.h"
+#include "platform/desktop/LibPngCodec.h"
 #include "support/EngineTest.h"
 
 namespace engine {
 namespace {
+
+/// Counts how often each content is decoded, on whichever thread.
+class CountingCodec : public platform::desktop::LibPngCodec {
+public:
+    int decodings(const std::string& png) const {
+        const std::lock_guard lock(mutex_);
+        const auto found = decodings_.find(png);
+        return found == decodings_.end() ? 0 : found->second;
+    }
+
+    std::optional<platform::Bitmap> decode(std::string_view png) const override {
+        {
+            const std::lock_guard lock(mutex_);
+            ++decodings_[std::string(png)];
+        }
+        return LibPngCodec::decode(png);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::map<std::string, int, std::less<>> decodings_;
+};
 
 /// A picture whose file changes behind its back, so that the screen tells when it was read.
 class PictureTest : public support::EngineTest {
 protected:
     void SetUp() override {
         host.enableDrawing();
+        codec = &host.services.provide<platform::PngCodec, CountingCodec>();
         EngineTest::SetUp();
         canvas = &makeCanvas(newObject(), 0).object();
         image = addImage("picture", 64, 128);
@@ -88,6 +113,7 @@ protected:
 
     Object* canvas = nullptr;
     Ref<Image> image;
+    CountingCodec* codec = nullptr;
 
 private:
     std::map<std::string, std::pair<std::string, int>> files_;
@@ -141,6 +167,38 @@ TEST_F(PictureTest, ADamagedFileIsReportedOnce) {
     EXPECT_EQ(shownRed(), 0);
     EXPECT_EQ(shownRed(), 0);
     EXPECT_EQ(host.log.takeErrors("is no PNG"), 1);
+}
+
+TEST_F(PictureTest, AFileThatCannotBeDecodedIsDecodedOnceForAsLongAsItStaysAsItWas) {
+    const std::string damaged = "no picture";
+    const Ref<Image> missing = addImage("missing", 64, 128);
+    image->object().setActive(false);
+    missing->object().setActive(false);
+    host.files.write(file(), damaged);
+    // Each time let go while out of sight, asked for ahead as a scene load does, and shown.
+    for (int round = 0; round < 3; ++round) {
+        wait(11);
+        playFrame();
+        image->sprite->prefetch();
+        missing->sprite->prefetch();
+        playFrame();
+        image->object().setActive(true);
+        missing->object().setActive(true);
+        EXPECT_EQ(shownRed(), 0);
+        image->object().setActive(false);
+        missing->object().setActive(false);
+    }
+    EXPECT_EQ(codec->decodings(damaged), 1);
+    EXPECT_EQ(host.log.takeErrors("The picture picture cannot be drawn: " + file() + " is no PNG"),
+              1);
+    EXPECT_EQ(host.log.takeErrors("The picture missing cannot be drawn"), 1);
+
+    // Written anew, the file is tried again once the picture was let go.
+    writeFile(200);
+    wait(11);
+    playFrame();
+    image->object().setActive(true);
+    EXPECT_EQ(shownRed(), 200);
 }
 
 /// Ends the test program when what it guards does not finish in time, as a frame that never
@@ -255,6 +313,7 @@ TEST_F(ResidentTest, APictureLetGoIsLeftExactlyAsANewOne) {
         picture->bytes = 1 << 20;
         picture->isLarge = true;
         picture->isExpected = true;
+        picture->isUnreadable = true;
         picture->lastWanted = app().time();
         return picture;
     };
@@ -278,6 +337,7 @@ TEST_F(ResidentTest, APictureLetGoIsLeftExactlyAsANewOne) {
     EXPECT_EQ(unseen->lastWanted, fresh.lastWanted);
     EXPECT_EQ(unseen->isLarge, fresh.isLarge);
     EXPECT_EQ(unseen->isExpected, fresh.isExpected);
+    EXPECT_EQ(unseen->isUnreadable, fresh.isUnreadable);
     EXPECT_FALSE(unseen->decoding.valid());
     EXPECT_EQ(unseen->job, nullptr);
     for (const auto& texture : unseen->textures) EXPECT_EQ(texture, nullptr);

@@ -3,6 +3,8 @@
 #include <condition_variable>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/graphics/PictureDecoder.h"
@@ -10,16 +12,40 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "platform/Display.h"
+#include "platform/desktop/LibPngCodec.h"
 #include "support/EngineTest.h"
 
 namespace engine {
 namespace {
+
+/// Counts how often each content is decoded, on whichever thread.
+class CountingCodec : public platform::desktop::LibPngCodec {
+public:
+    int decodings(const std::string& png) const {
+        const std::lock_guard lock(mutex_);
+        const auto found = decodings_.find(png);
+        return found == decodings_.end() ? 0 : found->second;
+    }
+
+    std::optional<platform::Bitmap> decode(std::string_view png) const override {
+        {
+            const std::lock_guard lock(mutex_);
+            ++decodings_[std::string(png)];
+        }
+        return LibPngCodec::decode(png);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::map<std::string, int, std::less<>> decodings_;
+};
 
 /// A picture whose file changes behind its back, so that the screen tells when it was read.
 class PictureTest : public support::EngineTest {
 protected:
     void SetUp() override {
         host.enableDrawing();
+        codec = &host.services.provide<platform::PngCodec, CountingCodec>();
         EngineTest::SetUp();
         canvas = &makeCanvas(newObject(), 0).object();
         image = addImage("picture", 64, 128);
@@ -87,6 +113,7 @@ protected:
 
     Object* canvas = nullptr;
     Ref<Image> image;
+    CountingCodec* codec = nullptr;
 
 private:
     std::map<std::string, std::pair<std::string, int>> files_;
@@ -142,6 +169,38 @@ TEST_F(PictureTest, ADamagedFileIsReportedOnce) {
     EXPECT_EQ(host.log.takeErrors("is no PNG"), 1);
 }
 
+TEST_F(PictureTest, AFileThatCannotBeDecodedIsDecodedOnceForAsLongAsItStaysAsItWas) {
+    const std::string damaged = "no picture";
+    const Ref<Image> missing = addImage("missing", 64, 128);
+    image->object().setActive(false);
+    missing->object().setActive(false);
+    host.files.write(file(), damaged);
+    // Each time let go while out of sight, asked for ahead as a scene load does, and shown.
+    for (int round = 0; round < 3; ++round) {
+        wait(11);
+        playFrame();
+        image->sprite->prefetch();
+        missing->sprite->prefetch();
+        playFrame();
+        image->object().setActive(true);
+        missing->object().setActive(true);
+        EXPECT_EQ(shownRed(), 0);
+        image->object().setActive(false);
+        missing->object().setActive(false);
+    }
+    EXPECT_EQ(codec->decodings(damaged), 1);
+    EXPECT_EQ(host.log.takeErrors("The picture picture cannot be drawn: " + file() + " is no PNG"),
+              1);
+    EXPECT_EQ(host.log.takeErrors("The picture missing cannot be drawn"), 1);
+
+    // Written anew, the file is tried again once the picture was let go.
+    writeFile(200);
+    wait(11);
+    playFrame();
+    image->object().setActive(true);
+    EXPECT_EQ(shownRed(), 200);
+}
+
 /// Ends the test program when what it guards does not finish in time, as a frame that never
 /// ends would otherwise hang the test.
 class Deadline {
@@ -193,7 +252,10 @@ TEST_F(PictureTest, APictureThatWasLetGoComesBackAsANewOneAtAnyShownSize) {
     EXPECT_EQ(shownRed(), 200);
 }
 
-TEST(ResidentTest, ChoosesALevelThereIsForEveryShownWidth) {
+/// Pictures as the residency holds them, in an application whose clock tells when they go.
+using ResidentTest = support::EngineTest;
+
+TEST_F(ResidentTest, ChoosesALevelThereIsForEveryShownWidth) {
     struct Case {
         std::size_t levels;
         float shownWidth;
@@ -211,13 +273,78 @@ TEST(ResidentTest, ChoosesALevelThereIsForEveryShownWidth) {
         picture.width = 400;
         EXPECT_EQ(picture.levelFor(shownWidth), level) << levels << " levels at " << shownWidth;
     }
-    // What was let go keeps no width, so it is chosen for as a new one.
-    Resident letGo;
-    letGo.width = 400;
-    letGo.levels = 3;
-    letGo = {};
-    EXPECT_EQ(letGo.levelFor(0), 0U);
-    EXPECT_EQ(letGo.textureFrom(0), nullptr);
+
+    // A level that is not there yet is stood in for by the nearest coarser one, never a finer.
+    struct Stand {
+        std::array<bool, mostLevels> made;
+        std::size_t levels;
+        std::size_t asked;
+        std::optional<std::size_t> given;
+    };
+    const Stand stands[] = {
+        {{true, true, true}, 3, 1, 1},
+        {{false, true, true}, 3, 0, 1},
+        {{false, false, true}, 3, 0, 2},
+        {{true, false, false}, 3, 1, std::nullopt},
+        {{true, true, true}, 3, 3, std::nullopt},
+        // Textures beyond its levels are none of its own.
+        {{false, false, true}, 2, 0, std::nullopt},
+        {{false, false, false}, 0, 0, std::nullopt},
+    };
+    for (const auto& [made, levels, asked, given] : stands) {
+        Resident picture;
+        picture.levels = levels;
+        for (std::size_t level = 0; level < mostLevels; ++level) {
+            if (made[level]) picture.textures[level] = std::make_unique<platform::Texture>();
+        }
+        const platform::Texture* expected = given ? picture.textures[*given].get() : nullptr;
+        EXPECT_EQ(picture.textureFrom(asked), expected)
+            << "level " << asked << " of " << levels << ", made " << int(made[0]) << int(made[1])
+            << int(made[2]);
+    }
+}
+
+TEST_F(ResidentTest, APictureLetGoIsLeftExactlyAsANewOne) {
+    const auto uploaded = [] {
+        auto picture = std::make_shared<Resident>();
+        for (auto& texture : picture->textures) texture = std::make_unique<platform::Texture>();
+        picture->levels = mostLevels;
+        picture->width = 400;
+        picture->bytes = 1 << 20;
+        picture->isLarge = true;
+        picture->isExpected = true;
+        picture->isUnreadable = true;
+        picture->lastWanted = app().time();
+        return picture;
+    };
+    const auto seen = uploaded();
+    const auto unseen = uploaded();
+    residency().releaseWhenIdle(seen);
+    residency().releaseWhenIdle(unseen);
+    // Frames that are drawn let go; the one seen all along stays.
+    for (int second = 0; second < 11; ++second) {
+        wait(1);
+        seen->lastWanted = app().time();
+        playFrame();
+    }
+    EXPECT_EQ(seen->width, 400);
+    EXPECT_NE(seen->textureFrom(0), nullptr);
+
+    const Resident fresh;
+    EXPECT_EQ(unseen->levels, fresh.levels);
+    EXPECT_EQ(unseen->width, fresh.width);
+    EXPECT_EQ(unseen->bytes, fresh.bytes);
+    EXPECT_EQ(unseen->lastWanted, fresh.lastWanted);
+    EXPECT_EQ(unseen->isLarge, fresh.isLarge);
+    EXPECT_EQ(unseen->isExpected, fresh.isExpected);
+    EXPECT_EQ(unseen->isUnreadable, fresh.isUnreadable);
+    EXPECT_FALSE(unseen->decoding.valid());
+    EXPECT_EQ(unseen->job, nullptr);
+    for (const auto& texture : unseen->textures) EXPECT_EQ(texture, nullptr);
+    for (const float width : {0.0F, 1.0F, 100.0F, 400.0F, notANumber, infinite}) {
+        EXPECT_EQ(unseen->levelFor(width), fresh.levelFor(width)) << width;
+        EXPECT_EQ(unseen->textureFrom(unseen->levelFor(width)), nullptr) << width;
+    }
 }
 
 TEST_F(PictureTest, KeepingOnlyTheDrawnLetsGoOfAPictureAsSoonAsAFrameLeavesItOut) {

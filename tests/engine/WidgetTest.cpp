@@ -1,7 +1,14 @@
+#include <fmt/ranges.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/Residency.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/input/TapArea.h"
 #include "engine/widgets/Button.h"
@@ -9,6 +16,7 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
+#include "platform/desktop/PangoTypesetter.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -27,11 +35,15 @@ struct Tappable : Component, TapHandler {
 class CountingDisplay : public platform::Display {
 public:
     int made = 0;
+    /// The pixels across and down of the last bitmap made into a texture.
+    Vec2 lastMade;
     std::vector<const platform::Texture*> drawn;
+    float scale = 1;
 
-    float pixelScale() const override { return 1; }
-    std::unique_ptr<platform::Texture> createTexture(const platform::Bitmap& /*bitmap*/) override {
+    float pixelScale() const override { return scale; }
+    std::unique_ptr<platform::Texture> createTexture(const platform::Bitmap& bitmap) override {
         ++made;
+        lastMade = {float(bitmap.width), float(bitmap.height)};
         return std::make_unique<platform::Texture>();
     }
     void beginFrame(Color /*background*/) override {}
@@ -196,16 +208,228 @@ TEST_F(WidgetTest, LayoutsAnimationsAndBoundsTakeDegenerateSettingsInStride) {
     grid.get<GridLayout>()->arrange();
     EXPECT_EQ(grid.children().back()->localPosition.x, grid.children().front()->localPosition.x);
 
-    // A clip with no keys has nothing to set, and sets nothing to a made-up value.
+    // A track with no keys leaves its value as it was, while the rest of its clip plays.
     Object& bar = canvas->addChild("bar");
     bar.localPosition = {5, 5};
-    bar.add<Animator>().onBool("open", true).moveX(bar, {});
+    bar.add<Animator>().onBool("open", true).moveX(bar, {}).moveY(bar, {{0, 7}});
     bar.get<Animator>()->setBool("open", true);
     step();
+    EXPECT_EQ(bar.localPosition, (Vec2{5, 7}));
 
     // A widget outside any canvas has no place on the screen.
     Object& stray = newObject("stray").sized(10, 10);
     EXPECT_TRUE(Canvas::screenBounds(stray).isEmpty());
+}
+
+/// Sets texts with the real typesetter, and counts the sizes that are no number among those that
+/// the engine hands it.
+class CheckingTypesetter : public platform::Typesetter {
+public:
+    platform::desktop::PangoTypesetter pango;
+    int sizesThatAreNoNumbers = 0;
+
+    platform::ParagraphMetrics measure(const platform::Paragraph& paragraph) override {
+        check(paragraph);
+        return pango.measure(paragraph);
+    }
+    platform::Bitmap render(const platform::Paragraph& paragraph, float pixelScale) override {
+        check(paragraph);
+        return pango.render(paragraph, pixelScale);
+    }
+
+private:
+    void check(const platform::Paragraph& paragraph) {
+        for (const platform::TextRun& run : paragraph.runs) {
+            if (!std::isfinite(run.size)) ++sizesThatAreNoNumbers;
+        }
+    }
+};
+
+Vec2 pixelsOf(const platform::Bitmap& bitmap) {
+    return {float(bitmap.width), float(bitmap.height)};
+}
+
+/// What drawing made of a case.
+struct Drawn {
+    int textures = 0;
+    int quads = 0;
+    /// Pixels across and down of the last bitmap, that the display made or the typesetter set.
+    Vec2 bitmap;
+    /// The size of the text as it was set.
+    Vec2 measured;
+    int sizesThatAreNoNumbers = 0;
+    std::vector<std::string> errors;
+
+    bool operator==(const Drawn&) const = default;
+};
+
+void PrintTo(const Drawn& drawn, std::ostream* out) {
+    *out << fmt::format(
+        "{} textures, {} quads, bitmap {}x{}, measured {}x{}, {} odd sizes, errors: {}",
+        drawn.textures, drawn.quads, drawn.bitmap.x, drawn.bitmap.y, drawn.measured.x,
+        drawn.measured.y, drawn.sizesThatAreNoNumbers, fmt::join(drawn.errors, " | "));
+}
+
+/// Draws widgets and sprites on a display of its own, in a frame that has all the time it needs.
+class OddDrawingTest : public support::EngineTest {
+protected:
+    void SetUp() override {
+        typesetter = &host.services.provide<platform::Typesetter, CheckingTypesetter>();
+        EngineTest::SetUp();
+        canvas = makeCanvas(newObject("canvas"), 0).object();
+    }
+
+    /// What `draw` gave the display, the typesetter and the log, with what it tells itself.
+    Drawn outcome(const std::function<Drawn()>& draw) {
+        display.made = 0;
+        display.lastMade = {};
+        display.drawn.clear();
+        display.scale = 1;
+        typesetter->sizesThatAreNoNumbers = 0;
+        residency().deadline.reset();
+        Drawn drawn = draw();
+        drawn.textures = display.made;
+        drawn.quads = int(display.drawn.size());
+        if (display.made > 0) drawn.bitmap = display.lastMade;
+        drawn.sizesThatAreNoNumbers = typesetter->sizesThatAreNoNumbers;
+        drawn.errors = host.log.errors();
+        host.log.takeErrors("");
+        return drawn;
+    }
+
+    void paint(Graphic& graphic) {
+        Painter painter(display);
+        graphic.paint(painter, graphic.object().rect());
+    }
+
+    void paint(const Sprite& sprite) {
+        Painter painter(display);
+        painter.draw(sprite, {{0, 0}, {64, 64}}, Color());
+    }
+
+    /// A picture whose file holds these bytes, or a red square.
+    std::shared_ptr<Sprite> picture(const std::string& name, Vec2 size,
+                                    std::optional<std::string> bytes = std::nullopt) {
+        const std::string file = host.temporaryFolder.path() + "/" + name + ".png";
+        if (!bytes) {
+            platform::Bitmap red(32, 32);
+            for (std::size_t at = 0; at < red.pixels.size(); at += 4) red.pixels[at + 3] = 255;
+            bytes = app().service<platform::PngCodec>().encode(red);
+        }
+        host.files.write(file, *bytes);
+        return std::make_shared<Sprite>(name, SpriteShape{size}, file);
+    }
+
+    platform::Paragraph paragraph(float size, float wrapWidth = 0, int words = 1) const {
+        std::string text = "pancake";
+        for (int word = 1; word < words; ++word) text += " pancake";
+        return {{{text, size}}, "Sans", "en", wrapWidth};
+    }
+
+    CheckingTypesetter* typesetter = nullptr;
+    CountingDisplay display;
+    Ref<Object> canvas;
+};
+
+TEST_F(OddDrawingTest, WhatCannotBeShownDrawsNothingOrWhatFitsAndAnUnreadablePictureIsNamedOnce) {
+    constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infinite = std::numeric_limits<float>::infinity();
+    auto& pango = typesetter->pango;
+    const auto textOnADisplayOf = [this](float scale) {
+        return [this, scale] {
+            auto& text = canvas->addChild("text").sized(200, 60).add<Text>("pancake", 24);
+            display.scale = scale;
+            paint(text);
+            return Drawn{};
+        };
+    };
+    const auto pictureOfShape = [this](Vec2 size) {
+        return [this, size] {
+            paint(*picture("shapeless", size));
+            return Drawn{};
+        };
+    };
+    const auto setAtSize = [&pango, this](float size) {
+        return [&pango, this, size] {
+            return Drawn{.bitmap = pixelsOf(pango.render(paragraph(size), 1)),
+                         .measured = pango.measure(paragraph(size)).size};
+        };
+    };
+    const auto setAtScale = [&pango, this](float scale, int words = 1) {
+        return [&pango, this, scale, words] {
+            return Drawn{.bitmap = pixelsOf(pango.render(paragraph(20, 0, words), scale))};
+        };
+    };
+    const auto wrappedAt = [&pango, this](float wrapWidth) {
+        return [&pango, this, wrapWidth] {
+            return Drawn{.measured = pango.measure(paragraph(20, wrapWidth, 3)).size};
+        };
+    };
+    const auto sizeTaggedInARoomOf = [this](Vec2 room) {
+        return [this, room] {
+            auto& text = canvas->addChild("sized")
+                             .sized(room.x, room.y)
+                             .add<Text>("<size=40>pancake</size>", 0);
+            text.wraps = false;
+            text.minFontSize = -4;
+            paint(text);
+            return Drawn{.measured = text.preferredSize()};
+        };
+    };
+    const Drawn roomy = outcome(sizeTaggedInARoomOf({400, 200}));
+    ASSERT_GT(roomy.measured.x, 0);
+    const std::string broken = host.temporaryFolder.path() + "/broken.png";
+    const Vec2 largest = pango.measure(paragraph(8192)).size;
+    const Vec2 unwrapped = pango.measure(paragraph(20, 0, 3)).size;
+    const Vec2 longLine = pango.measure(paragraph(20, 0, 40)).size;
+    // A margin of a quarter of the size goes round the text.
+    const float longLineHeight = std::ceil((longLine.y + 2 * 5.0F) * 10);
+
+    struct Case {
+        const char* what;
+        std::function<Drawn()> draw;
+        Drawn expected;
+    };
+    const Case cases[] = {
+        {"a text on a display of no pixels", textOnADisplayOf(0), {}},
+        {"a text on a display of fewer than none", textOnADisplayOf(-1), {}},
+        {"a text on a display whose scale is no number", textOnADisplayOf(notANumber), {}},
+        {"a text on a display of endless pixels", textOnADisplayOf(infinite), {}},
+        // It has no size to shrink from, so it is set as it would be where it fits.
+        {"a text of size 0 too large for its room", sizeTaggedInARoomOf({10, 10}), roomy},
+        {"a picture of no size", pictureOfShape({0, 0}), {}},
+        {"a picture of no width", pictureOfShape({0, 64}), {}},
+        {"a picture of no height", pictureOfShape({64, 0}), {}},
+        {"a picture of a width below none", pictureOfShape({-64, 64}), {}},
+        {"a picture whose size is no number", pictureOfShape({notANumber, notANumber}), {}},
+        {"a picture that is no PNG, drawn three times",
+         [this] {
+             const auto unreadable = picture("broken", {64, 64}, "no picture");
+             for (int time = 0; time < 3; ++time) paint(*unreadable);
+             return Drawn{};
+         },
+         {.errors = {"The picture broken cannot be drawn: " + broken + " is no PNG"}}},
+        {"a text whose size is no number", setAtSize(notANumber), {.bitmap = {1, 1}}},
+        {"a text of endless size", setAtSize(infinite), {.bitmap = {1, 1}}},
+        {"a text of a size below none", setAtSize(-5), {.bitmap = {1, 1}}},
+        {"a text of a size below any other", setAtSize(-infinite), {.bitmap = {1, 1}}},
+        {"a text larger than any surface",
+         [&pango, this] { return Drawn{.measured = pango.measure(paragraph(1e12F)).size}; },
+         {.measured = largest}},
+        {"a text set at no pixels", setAtScale(0), {.bitmap = {1, 1}}},
+        {"a text set at fewer pixels than none", setAtScale(-1), {.bitmap = {1, 1}}},
+        {"a text set at a scale that is no number", setAtScale(notANumber), {.bitmap = {1, 1}}},
+        {"a text set at endless pixels", setAtScale(infinite), {.bitmap = {1, 1}}},
+        {"a line wider than any surface", setAtScale(10, 40), {.bitmap = {8192, longLineHeight}}},
+        {"a text wrapped at a width that is no number",
+         wrappedAt(notANumber),
+         {.measured = unwrapped}},
+        {"a text wrapped at an endless width", wrappedAt(infinite), {.measured = unwrapped}},
+        {"a text wrapped wider than any screen", wrappedAt(1e9F), {.measured = unwrapped}},
+    };
+    for (const auto& [what, draw, expected] : cases) {
+        EXPECT_EQ(outcome(draw), expected) << what;
+    }
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ float eased(Ease ease, float t) {
 }
 
 float valueAt(const Clip::Keys& keys, float time) {
-    if (keys.empty()) return 0;
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin()) return next->value;
     const Key& last = *std::prev(next);
@@ -45,7 +44,9 @@ void setAlpha(Object& object, float alpha) {
 }  // namespace
 
 Clip& Clip::track(std::function<void(float)> set, Keys keys) {
-    if (!keys.empty()) length_ = std::max(length_, keys.back().time);
+    // Without a key there is no value to give, so what the track would move stays as it is.
+    if (keys.empty()) return *this;
+    length_ = std::max(length_, keys.back().time);
     tracks_.push_back({std::move(set), std::move(keys)});
     return *this;
 }

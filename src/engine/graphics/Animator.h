@@ -20,6 +20,7 @@ class Clip {
 public:
     using Keys = std::vector<Key>;
 
+    /// A track without keys moves nothing.
     Clip& track(std::function<void(float)> set, Keys keys);
     Clip& moveX(Ref<Object> object, Keys keys);
     Clip& moveY(Ref<Object> object, Keys keys);

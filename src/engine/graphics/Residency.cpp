@@ -74,7 +74,9 @@ void Residency::releaseIdle() {
     }
     std::erase_if(releasable_, [](const std::weak_ptr<Resident>& each) {
         const auto picture = each.lock();
-        return !picture || (picture->bytes == 0 && !picture->decoding.valid());
+        // One that could not be drawn stays, so that it is let go and tried again some time.
+        return !picture ||
+               (picture->bytes == 0 && !picture->decoding.valid() && !picture->isUnreadable);
     });
 }
 

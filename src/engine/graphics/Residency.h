@@ -49,6 +49,8 @@ struct Resident {
     /// It was prefetched in order to be there on time, so no frame leaves it out.
     bool isExpected = false;
     bool isLarge = false;
+    /// It could not be drawn, and nothing tries again until it is let go.
+    bool isUnreadable = false;
     /// What its textures hold.
     std::size_t bytes = 0;
     std::future<Levels> decoding;

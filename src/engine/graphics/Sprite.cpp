@@ -1,5 +1,7 @@
 #include "engine/graphics/Sprite.h"
 
+#include <mutex>
+#include <optional>
 #include <utility>
 
 #include "engine/Application.h"
@@ -61,14 +63,63 @@ Levels makeLevels(Bitmap bitmap) {
     return levels;
 }
 
-void startDecoding(Resident& picture, const std::string& file) {
+/// What a picture's file held when it could not be decoded, by its hash, so that the same bytes
+/// are neither decoded nor reported again, while a file written anew is tried.
+class UnreadableFile {
+public:
+    std::optional<std::size_t> hash() const {
+        const std::lock_guard lock(mutex_);
+        return hash_;
+    }
+    void remember(std::optional<std::size_t> hash) {
+        const std::lock_guard lock(mutex_);
+        hash_ = hash;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::optional<std::size_t> hash_;
+};
+
+/// Thrown for a file that is as it was when it could not be decoded, which was reported then.
+struct StillUnreadable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Decodes the picture in the file, unless the file holds what could not be decoded before. Only
+/// then are its bytes hashed, so a sound file costs nothing more.
+Levels decodeFile(const platform::Files& files, const platform::PngCodec& codec,
+                  const std::string& file, UnreadableFile& unreadable) {
+    // A file that cannot be read stays as unreadable as it was while its error stays the same.
+    std::string bytes;
+    std::string failure;
+    try {
+        bytes = files.read(file);
+    } catch (const platform::FileError& error) {
+        failure = error.what();
+    }
+    const auto read = [&] { return std::hash<std::string>{}(failure.empty() ? bytes : failure); };
+    if (const auto known = unreadable.hash(); known && *known == read()) {
+        throw StillUnreadable(file);
+    }
+    if (failure.empty()) {
+        if (auto bitmap = codec.decode(bytes)) {
+            unreadable.remember(std::nullopt);
+            return makeLevels(std::move(*bitmap));
+        }
+        unreadable.remember(read());
+        throw std::runtime_error(file + " is no PNG");
+    }
+    unreadable.remember(read());
+    throw std::runtime_error(failure);
+}
+
+void startDecoding(Resident& picture, const std::string& file,
+                   const std::shared_ptr<UnreadableFile>& unreadable) {
     const auto& files = app().service<platform::Files>();
     const auto& codec = app().service<platform::PngCodec>();
-    picture.job = std::make_shared<DecodingJob>([file, &files, &codec] {
-        auto bitmap = codec.decode(files.read(file));
-        if (!bitmap) throw std::runtime_error(file + " is no PNG");
-        return makeLevels(std::move(*bitmap));
-    });
+    picture.job = std::make_shared<DecodingJob>(
+        [file, &files, &codec, unreadable] { return decodeFile(files, codec, file, *unreadable); });
     picture.decoding = picture.job->result();
     app().state<PictureDecoder>().post(picture.job);
 }
@@ -77,9 +128,10 @@ void startDecoding(Resident& picture, const std::string& file) {
 
 struct Sprite::Pixels {
     Resident resident;
-    bool isUnreadable = false;
     /// Empty for a picture made in memory, which has to keep all its levels for good.
     std::string file;
+    /// Outlives the letting go of the picture, and any decoding under way.
+    std::shared_ptr<UnreadableFile> unreadable = std::make_shared<UnreadableFile>();
 
     std::size_t levelFor(float shownWidth) const { return resident.levelFor(shownWidth); }
 
@@ -106,7 +158,7 @@ void Sprite::decode() const {
     if (resident.decoding.valid()) return;
     if (!resident.isUploaded())
         residency().releaseWhenIdle(std::shared_ptr<Resident>(pixels_, &resident));
-    startDecoding(resident, pixels_->file);
+    startDecoding(resident, pixels_->file, pixels_->unreadable);
 }
 
 Sprite::Sprite(std::string name, const SpriteShape& shape, std::string file)
@@ -127,7 +179,7 @@ void Sprite::prefetch() const {
     Resident& resident = pixels_->resident;
     resident.lastWanted = app().time();
     resident.isExpected = true;
-    if (display().showsPictures() && !resident.isUploaded()) decode();
+    if (display().showsPictures() && !resident.isUploaded() && !resident.isUnreadable) decode();
 }
 
 const platform::Texture* Sprite::texture(float pixelScale) const {
@@ -135,12 +187,16 @@ const platform::Texture* Sprite::texture(float pixelScale) const {
     const Resident& resident = pixels.resident;
     const float shownWidth = shape_.size.x * pixelScale;
     pixels.resident.lastWanted = app().time();
-    if (!pixels.isUnreadable && pixels.lacks(pixels.levelFor(shownWidth))) {
+    if (!resident.isUnreadable && pixels.lacks(pixels.levelFor(shownWidth))) {
         decode();
         if (residency().awaitDecoding(resident)) {
-            guarded(fmt::format("The picture {} cannot be drawn", name_),
-                    [&] { pixels.upload(shownWidth); });
-            pixels.isUnreadable = pixels.lacks(pixels.levelFor(shownWidth));
+            guarded(fmt::format("The picture {} cannot be drawn", name_), [&] {
+                try {
+                    pixels.upload(shownWidth);
+                } catch (const StillUnreadable&) {
+                }
+            });
+            pixels.resident.isUnreadable = pixels.lacks(pixels.levelFor(shownWidth));
         }
     }
     // A coarser level stands in until the right one has come.

@@ -16,6 +16,24 @@ namespace {
 using Layout = Owned<PangoLayout, g_object_unref>;
 
 constexpr std::string_view builtInFont = "Arial.ttf";
+/// Of a surface, in pixels; no text that a screen shows needs more.
+constexpr float longestSide = 8192;
+/// Wider than anything a screen shows is as good as no wrapping.
+constexpr float widestWrap = 1e5F;
+
+/// A length as it can be set: one that is no number, or not above nothing, is nothing, and one
+/// longer than any surface is the longest, which keeps Pango's units within an int.
+float settable(float length) {
+    return length > 0 && std::isfinite(length) ? std::min(length, longestSide) : 0;
+}
+
+int pangoUnits(float length) {
+    return int(settable(length) * PANGO_SCALE);
+}
+
+bool wraps(const Paragraph& paragraph) {
+    return paragraph.wrapWidth > 0 && paragraph.wrapWidth < widestWrap;
+}
 
 constexpr std::string_view wordJoiner = "\u2060";
 constexpr std::string_view noBreakSpace = "\u00a0";
@@ -283,9 +301,8 @@ struct PangoTypesetter::Context {
         Layout layout = layOutEvenly(paragraph);
         // Thai lines end where clauses do, which evens them out enough, and a narrower width
         // would only part the clauses again.
-        if (paragraph.wrapWidth > 0 && paragraph.wrapWidth < 1e5F &&
-            paragraph.language.starts_with("th")) {
-            pango_layout_set_width(layout.get(), int(paragraph.wrapWidth * PANGO_SCALE));
+        if (wraps(paragraph) && paragraph.language.starts_with("th")) {
+            pango_layout_set_width(layout.get(), pangoUnits(paragraph.wrapWidth));
             keepClausesWhole(layout.get());
         }
         return layout;
@@ -296,7 +313,7 @@ struct PangoTypesetter::Context {
     Layout layOutEvenly(const Paragraph& paragraph) const {
         constexpr std::size_t mostTries = 6;
         Layout layout = layOut(paragraph, {});
-        if (paragraph.wrapWidth <= 0) return layout;
+        if (!wraps(paragraph)) return layout;
         std::string source;
         for (const TextRun& run : paragraph.runs) {
             const Owned<gchar, g_free> valid(g_utf8_make_valid(run.text.c_str(), -1));
@@ -313,7 +330,7 @@ struct PangoTypesetter::Context {
             PangoRectangle box;
             pango_layout_get_extents(tried.get(), nullptr, &box);
             if (pango_layout_get_line_count(tried.get()) <= lines &&
-                box.width <= int(paragraph.wrapWidth * PANGO_SCALE) && !breaksAJoin(tried.get())) {
+                box.width <= pangoUnits(paragraph.wrapWidth) && !breaksAJoin(tried.get())) {
                 return tried;
             }
         }
@@ -330,7 +347,7 @@ struct PangoTypesetter::Context {
         const Owned<PangoFontDescription, pango_font_description_free> font(
             pango_font_description_from_string(
                 paragraph.font == builtInFont ? "Sans" : paragraph.font.c_str()));
-        pango_font_description_set_absolute_size(font.get(), paragraph.runs[0].size * PANGO_SCALE);
+        pango_font_description_set_absolute_size(font.get(), pangoUnits(paragraph.runs[0].size));
         pango_layout_set_font_description(layout.get(), font.get());
 
         // Sizes go in as attributes, so no text is ever read as markup. Every language gets the
@@ -344,7 +361,7 @@ struct PangoTypesetter::Context {
             const auto start = guint(text.size());
             text += keepWordsWhole(valid.get(), paragraph.language, held.movedBack(sourceLength));
             sourceLength += std::ptrdiff_t(std::strlen(valid.get()));
-            const int size = int(run.size * PANGO_SCALE);
+            const int size = pangoUnits(run.size);
             for (PangoAttribute* attribute :
                  {pango_attr_size_new_absolute(size),
                   pango_attr_line_height_new_absolute(int(size * lineHeight))}) {
@@ -357,9 +374,8 @@ struct PangoTypesetter::Context {
         pango_layout_set_attributes(layout.get(), attributes.get());
         pango_layout_set_alignment(layout.get(), alignments[int(paragraph.align)]);
         pango_layout_set_auto_dir(layout.get(), FALSE);
-        // Wider than anything a screen shows is as good as no wrapping.
-        if (paragraph.wrapWidth > 0 && paragraph.wrapWidth < 1e5F) {
-            pango_layout_set_width(layout.get(), int(paragraph.wrapWidth * PANGO_SCALE));
+        if (wraps(paragraph)) {
+            pango_layout_set_width(layout.get(), pangoUnits(paragraph.wrapWidth));
             balanceLines(layout.get());
         }
         return layout;
@@ -404,11 +420,10 @@ ParagraphMetrics PangoTypesetter::measure(const Paragraph& paragraph) {
 }
 
 Bitmap PangoTypesetter::render(const Paragraph& paragraph, float pixelScale) {
-    static constexpr float longestSide = 8192;
     const Layout layout = context().layOut(paragraph);
     PangoRectangle box;
     pango_layout_get_extents(layout.get(), nullptr, &box);
-    const float margin = paragraph.outlineWidth + paragraph.runs[0].size / 4;
+    const float margin = settable(paragraph.outlineWidth) + settable(paragraph.runs[0].size) / 4;
     const Vec2 wanted = (sizeOf(box) + Vec2{margin, margin} * 2) * pixelScale;
     const auto side = [](float wantedSide) {
         return std::isfinite(wantedSide) ? std::clamp(std::ceil(wantedSide), 1.0F, longestSide)

@@ -24,6 +24,14 @@ BundleSource bunneyBundle() {
     return bundle;
 }
 
+std::string socialInfo(const std::optional<std::string>& shareTxt) {
+    std::string record = contentFile("socialInfo.json");
+    if (!shareTxt) return record;
+    nlohmann::ordered_json edited = nlohmann::ordered_json::parse(record);
+    edited["shareTxt"] = *shareTxt;
+    return edited.dump();
+}
+
 }  // namespace
 
 std::string contentFile(const std::string& path) {
@@ -33,19 +41,19 @@ std::string contentFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-void serveGameBundles(DevServer& server) {
+void serveGameBundles(DevServer& server, const std::optional<std::string>& shareTxt) {
     const std::vector<BundleSource> bundles{
         {"banner", {{"bannerInfo.json", contentFile("bannerInfo.json")}}},
         bunneyBundle(),
-        {"socialinfo", {{"socialInfo.json", contentFile("socialInfo.json")}}},
+        {"socialinfo", {{"socialInfo.json", socialInfo(shareTxt)}}},
     };
     for (const std::string platform : {"Android", "iOS", "Linux"}) {
         server.serveBundles("/poyorin/AssetBundles/" + platform, bundles);
     }
 }
 
-void serveEverything(DevServer& server) {
-    serveGameBundles(server);
+void serveEverything(DevServer& server, const std::optional<std::string>& shareTxt) {
+    serveGameBundles(server, shareTxt);
     serveHouseAds(server);
 }
 

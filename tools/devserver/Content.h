@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "devserver/DevServer.h"
 
 /// What the maker's servers would serve.
@@ -9,12 +11,13 @@ namespace devserver {
 /// a folder of their own beside the program, since they do not ship with the game.
 std::string contentFile(const std::string& path);
 
-/// The bundles "banner", "bunney" and "socialinfo", for every platform.
-void serveGameBundles(DevServer& server);
+/// The bundles "banner", "bunney" and "socialinfo", for every platform. A `shareTxt` stands in
+/// for the one of the shipped share settings.
+void serveGameBundles(DevServer& server, const std::optional<std::string>& shareTxt = {});
 
 /// The answers to the info request and the offer wall, and the house ads' bundles in every variant.
 void serveHouseAds(DevServer& server);
 
-void serveEverything(DevServer& server);
+void serveEverything(DevServer& server, const std::optional<std::string>& shareTxt = {});
 
 }  // namespace devserver

@@ -12,6 +12,9 @@ int run(int argc, char** argv) {
     commandLine.add_option("--port", port, "The port to listen on; 0 takes a free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    std::optional<std::string> shareTxt;
+    commandLine.add_option("--share-text", shareTxt,
+                           "The title line of the share settings, in place of the shipped one");
     CLI11_PARSE(commandLine, argc, argv);
 
     // Blocked before the server's threads start, so that only the wait below takes them.
@@ -22,7 +25,7 @@ int run(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     devserver::DevServer server(port);
-    devserver::serveEverything(server);
+    devserver::serveEverything(server, shareTxt);
     std::puts(server.url().c_str());
     std::fflush(stdout);
 

@@ -202,7 +202,9 @@ Routine gameManager::downloadShareSettings() {
     if (assetLoader::instance) {
         const auto adopt =
             [self = Ref<gameManager>(this)](const std::shared_ptr<const socialInfo>& fetched) {
-                if (self && fetched) self->socialInfoMation = *fetched;
+                if (!self || !fetched) return;
+                self->socialInfoMation = *fetched;
+                self->hasServerShareSettings = true;
             };
         auto download = assetLoader::instance->load<socialInfo>("socialinfo", "socialInfo", adopt);
         co_await download;

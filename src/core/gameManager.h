@@ -131,7 +131,7 @@ public:
     /// Starts a flyer, in place of the one that runs.
     void addCharaCountDown(flyerType type, int maxCount);
 
-    /// Its default text follows the language.
+    /// Its default text follows the language, and the server's share settings once they came.
     shareManager& shareManger();
     std::string GetDefaultShareTxt(Vornelli::lang::SystemLanguage language) const;
     /// Shares the game or opens its review page; `callBack` may be empty, and runs on success.
@@ -176,7 +176,8 @@ private:
     flyerType runningFlyer_ = flyerType::free;
     bool isFlyerUnreported_ = false;
     Ref<shareManager> shareMangerInstance;
-    Vornelli::lang::SystemLanguage shareLanguage = Vornelli::lang::SystemLanguage::Unknown;
+    /// The share settings in use are the server's, not those that ship with the scene.
+    bool hasServerShareSettings = false;
 };
 
 }  // namespace poyorin

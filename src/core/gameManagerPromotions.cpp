@@ -50,14 +50,14 @@ void installShareImage(const std::string& path) {
 }  // namespace
 
 shareManager& gameManager::shareManger() {
-    const SystemLanguage language = Vornelli::lang::VornelliLangManager::language();
+    // Worked out anew for every share: the player may have picked another language, and the
+    // server's text may have come since the last one.
+    std::string text = GetDefaultShareTxt(Vornelli::lang::VornelliLangManager::language());
     if (!shareMangerInstance) {
-        shareMangerInstance = shareManager::Create(shareWrap, GetDefaultShareTxt(language));
-    } else if (language != shareLanguage) {
-        // A player who picked another language shares in that one.
-        shareMangerInstance->changeDefaultTxt(GetDefaultShareTxt(language));
+        shareMangerInstance = shareManager::Create(shareWrap, std::move(text));
+    } else {
+        shareMangerInstance->changeDefaultTxt(std::move(text));
     }
-    shareLanguage = language;
     return *shareMangerInstance;
 }
 
@@ -69,7 +69,9 @@ std::string gameManager::GetDefaultShareTxt(SystemLanguage language) const {
         case SystemLanguage::ChineseSimplified: title = "波优林的庭园"; break;
         case SystemLanguage::ChineseTraditional: title = "波優林的庭園"; break;
         default: {
-            // The server's text serves every language, so the language's own title comes first.
+            // The server has the say. Without its text, the line that ships with the scene serves
+            // every language at once, so the language's own title reads better.
+            if (hasServerShareSettings && !title.empty()) break;
             const bool isCurrent = language == Vornelli::lang::VornelliLangManager::language();
             if (std::string own = SHARE::TITLE.load(); isCurrent && !own.empty()) title = own;
         }

@@ -39,10 +39,21 @@ public:
     /// A file that is not there is no failure.
     virtual void remove(const std::string& path) = 0;
 
-    /// Leaves either the old file or the new one, wherever it is interrupted.
+    /// Leaves either the old file or the new one, wherever it is interrupted. A write that fails
+    /// takes what it had written with it, as the next one would find it in the way.
     void writeAtomically(const std::string& path, std::string_view bytes) {
-        write(path + ".new", bytes);
-        rename(path + ".new", path);
+        const std::string next = path + ".new";
+        try {
+            write(next, bytes);
+            rename(next, path);
+        } catch (...) {
+            try {
+                remove(next);
+            } catch (const FileError&) {
+                // The failure to tell is the write's.
+            }
+            throw;
+        }
     }
 };
 

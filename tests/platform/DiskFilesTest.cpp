@@ -28,4 +28,22 @@ TEST(DiskFilesTest, AFailedWriteTellsAFullDiskFromABarredOne) {
     }
 }
 
+TEST(DiskFilesTest, AReplacementThatFailsLeavesTheOldFileAndNothingBesideIt) {
+    for (const std::string step : {"write", "rename"}) {
+        SCOPED_TRACE(step);
+        const support::TemporaryFolder scratch;
+        support::FlakyFiles files;
+        const std::string path = scratch.path() + "/record";
+        files.writeAtomically(path, "old");
+        // Only the first change of the new file fails: at its write, or at its rename.
+        int changes = step == "write" ? 0 : -1;
+        files.shouldFail = [&](const std::string& file) {
+            return file == path + ".new" && changes++ == 0;
+        };
+        EXPECT_THROW(files.writeAtomically(path, "a new record"), platform::FileError);
+        EXPECT_EQ(files.read(path), "old");
+        EXPECT_THAT(files.list(scratch.path()), testing::ElementsAre("record"));
+    }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "core/gameManager.h"
 #include "core/poyorinLangs.h"
 #include "core/save/saveData.h"
+#include "devserver/Content.h"
 #include "support/GameTest.h"
+#include "support/Languages.h"
 #include "support/ScriptedSharePlugin.h"
 
 namespace poyorin {
@@ -123,6 +125,61 @@ TEST_F(Promotion, TheInfoPanelSharesTheLanguagesPictureAndTextWithoutPay) {
     away(1);
     EXPECT_TRUE(saved().endSocialShare && saved().endReview);
     EXPECT_EQ(saved().money, 0);
+}
+
+TEST_F(Promotion, TheServersShareTextHasTheSayAndTheGamesOwnTitleOnlyStandsInForIt) {
+    const std::string news = "Spring has come to the garden #poyorin";
+    devserver::DevServer server;
+    struct Case {
+        const char* locale;
+        std::optional<std::string> served;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"en_US", news, news},
+        {"ja_JP", news, news},
+        {"en_US", "", "Poyorin's Garden"},
+        {"en_US", std::nullopt, "Poyorin's Garden"},
+        {"ja_JP", std::nullopt, "ぽよりんの庭"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.locale, each.served.value_or("(no server)")));
+        host.device.details.locale = each.locale;
+        host.device.details.servers = each.served ? server.url() : "";
+        if (each.served) devserver::serveGameBundles(server, {.shareTxt = each.served});
+        begin();
+        if (each.served) {
+            const auto hasArrived = [&] { return game().socialInfoMation.shareTxt == each.served; };
+            ASSERT_TRUE(waitUntil(hasArrived, 5));
+        }
+        press({"infoBtn", "info/share"});
+        EXPECT_EQ(textOf("shareSheet/note"), each.title + "\n" + game().socialInfoMation.shareUrl);
+        press({"shareSheet/cancel"});
+        quit();
+    }
+}
+
+TEST_F(Promotion, AfterAChangeOfLanguageTheServersShareTextStillHasTheSay) {
+    using Vornelli::lang::SystemLanguage;
+    const std::string news = "Spring has come to the garden #poyorin";
+    devserver::DevServer server;
+    devserver::serveGameBundles(server, {.shareTxt = news});
+    host.device.details.servers = server.url();
+    auto& sharing = host.services.provide<platform::SharePlugin, support::ScriptedSharePlugin>();
+    begin();
+    ASSERT_TRUE(waitUntil([&] { return game().socialInfoMation.shareTxt == news; }, 5));
+    for (const auto language :
+         {SystemLanguage::English, SystemLanguage::Korean, SystemLanguage::Japanese}) {
+        support::pickLanguage(language);
+        game().socialShareChoser({});
+    }
+    const auto titleOf = [&](std::size_t share) {
+        const std::string& text = sharing.shown.at(share).post.text;
+        return text.substr(0, text.find('\n'));
+    };
+    EXPECT_EQ(titleOf(0), news);
+    EXPECT_EQ(titleOf(1), "포요린의 정원");
+    EXPECT_EQ(titleOf(2), news);
 }
 
 TEST_F(Promotion, APictureThatCannotBeSavedIsNotPaidFor) {

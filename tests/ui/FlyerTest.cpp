@@ -232,6 +232,39 @@ TEST_F(Flyers, ATicketSpentIsNotGivenBackByACrash) {
     EXPECT_EQ(saved().buyFlyerCount, 2);
 }
 
+TEST_F(Flyers, ACrashWhileTheProgressCannotBeSavedGivesNoTicketBackBesideItsFlyer) {
+    begin();
+    skipFirstQuestion();
+    press("flyerBtn");
+    const std::string progress = host.device.details.internalFolder + "/saveData";
+    host.files.shouldFail = [&](const std::string& path) { return path.starts_with(progress); };
+    press("flyers/ticket");
+    ASSERT_TRUE(isRunningFlyer());
+    wait(1.5);
+    EXPECT_EQ(host.log.takeErrors("saveData could not be written"), 1);
+    kill();
+
+    host.files.shouldFail = nullptr;
+    start("fieldSean");
+    step(2);
+    EXPECT_EQ(saved().buyFlyerCount, 3);
+    EXPECT_FALSE(isRunningFlyer());
+
+    // Once the progress is written again, the flyer follows it to the disk.
+    host.files.shouldFail = [&](const std::string& path) { return path.starts_with(progress); };
+    press("menu");
+    press("flyerBtn");
+    press("flyers/ticket");
+    host.log.takeErrors("saveData could not be written");
+    host.files.shouldFail = nullptr;
+    wait(1);
+    kill();
+    start("fieldSean");
+    step(2);
+    EXPECT_EQ(saved().buyFlyerCount, 2);
+    EXPECT_TRUE(isRunningFlyer());
+}
+
 TEST_F(Flyers, TicketsAreAskedAboutAtFirstAndWhenTheyWouldDoLittleGood) {
     begin();
     press("flyerBtn");

@@ -131,6 +131,7 @@ TEST_F(MenuTest, OnlyASuccessfulSharePaysAndForTheCharacterThatWasShared) {
     EXPECT_FALSE(isShown("popUp/share"));
 }
 
+// With no server to give its share text, English and Japanese have the game's own title too.
 TEST_F(MenuTest, EveryLanguageSharesInItsOwnWordsWithTheComicsCaption) {
     struct Case {
         const char* locale;

@@ -24,6 +24,14 @@ BundleSource bunneyBundle() {
     return bundle;
 }
 
+std::string socialInfo(const std::optional<std::string>& shareTxt) {
+    std::string record = contentFile("socialInfo.json");
+    if (!shareTxt) return record;
+    nlohmann::ordered_json edited = nlohmann::ordered_json::parse(record);
+    edited["shareTxt"] = *shareTxt;
+    return edited.dump();
+}
+
 }  // namespace
 
 std::string contentFile(const std::string& path) {
@@ -33,21 +41,21 @@ std::string contentFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-void serveGameBundles(DevServer& server, const platform::BundleFiles& socialExtras) {
-    BundleSource social{"socialinfo", socialExtras};
-    social.files["socialInfo.json"] = contentFile("socialInfo.json");
+void serveGameBundles(DevServer& server, const SocialSettings& social) {
+    BundleSource settings{"socialinfo", social.extras};
+    settings.files["socialInfo.json"] = socialInfo(social.shareTxt);
     const std::vector<BundleSource> bundles{
         {"banner", {{"bannerInfo.json", contentFile("bannerInfo.json")}}},
         bunneyBundle(),
-        social,
+        settings,
     };
     for (const std::string platform : {"Android", "iOS", "Linux"}) {
         server.serveBundles("/poyorin/AssetBundles/" + platform, bundles);
     }
 }
 
-void serveEverything(DevServer& server, const platform::BundleFiles& socialExtras) {
-    serveGameBundles(server, socialExtras);
+void serveEverything(DevServer& server, const SocialSettings& social) {
+    serveGameBundles(server, social);
     serveHouseAds(server);
 }
 

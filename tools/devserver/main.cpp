@@ -25,6 +25,9 @@ int run(int argc, char** argv) {
     commandLine.add_option("--port", port, "The port to listen on; 0 takes a free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    std::optional<std::string> shareTxt;
+    commandLine.add_option("--share-text", shareTxt,
+                           "The title line of the share settings, in place of the shipped one");
     int blanks = 0;
     commandLine
         .add_option("--blank-pictures", blanks,
@@ -41,7 +44,7 @@ int run(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     devserver::DevServer server(port);
-    devserver::serveEverything(server, blankPictures(blanks));
+    devserver::serveEverything(server, {.shareTxt = shareTxt, .extras = blankPictures(blanks)});
     std::puts(server.url().c_str());
     std::fflush(stdout);
 

@@ -76,13 +76,20 @@ void dataManager::save() {
     if (!writeProgress() || (isEndingTimeAway() && isAwayUnpaid_)) return;
     // A record that could not be written goes with the next save of the other, so that the disk
     // catches up at the first chance.
-    if (isEndingTimeAway() || notices_.isFailing(clocksRecord)) writeClocks();
+    if (isEndingTimeAway() || notices_.isFailing(clocksRecord) || isClockWriteHeld_) {
+        writeClocks();
+    }
 }
 
 void dataManager::saveSystemData() {
     if (!store_) return;
     if (!isEndingTimeAway()) {
-        if (notices_.isFailing(progressRecord)) writeProgress();
+        const bool isProgressBehind = notices_.isFailing(progressRecord) && !writeProgress();
+        // A crash must not find the flyer of a ticket beside that ticket unspent.
+        if (isProgressBehind && systemSaveObj.buyAddCharaTime > 0) {
+            isClockWriteHeld_ = true;
+            return;
+        }
         return writeClocks();
     }
     // Without its closing time on disk, the time away is over there: the pay for it goes first.

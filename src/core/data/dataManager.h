@@ -49,7 +49,8 @@ public:
 
     /// A write that fails is logged, leaves the last save whole, and the player is told.
     void save();
-    /// Until the time away is paid, a write that would clear the closing time on disk waits.
+    /// Until the time away is paid, a write that would clear the closing time on disk waits; so
+    /// does one that holds a ticket's flyer while the progress cannot be written.
     void saveSystemData();
     /// The field calls this once the progress holds the pay for the latest time away.
     void timeAwayPaid();
@@ -114,6 +115,7 @@ private:
     bool isClosingTimeOnDisk_ = false;
     /// The closing time on disk stands for an absence that the progress does not pay for yet.
     bool isAwayUnpaid_ = false;
+    /// The clocks wait for the next write of the progress, or for the time away to be paid.
     bool isClockWriteHeld_ = false;
     bool isFirstAccess_ = false;
     bool isNewVersion_ = false;

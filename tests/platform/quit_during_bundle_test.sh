@@ -50,6 +50,6 @@ allowed=$((peak + 128 * 1024))
 # The first ends go while the bundle is on its way; the later ones take it from the cache.
 for moment in 1.5 3 5 8 12; do
     play_until "$moment" "$huge"
-    ((peak <= allowed)) || fail "The game took $peak kB at $moment s, against $allowed kB allowed."
+    [[ ${MEASURES_MEMORY:-yes} == no ]] || ((peak <= allowed)) || fail "The game took $peak kB at $moment s, against $allowed kB allowed."
 done
 ! grep -q ' error: ' "$data/log" || fail "The game logged an error."

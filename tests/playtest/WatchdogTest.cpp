@@ -52,6 +52,15 @@ void addScenes() {
     app().scenes().add("working", [](Object& scene) { scene.addChild("worker").add<Worker>(); });
 }
 
+/// Starts the game in `scene`, and has the start work on for `more` after it is loaded.
+void startIn(support::Driver& game, const char* scene, std::chrono::nanoseconds more = 0ns) {
+    game.launch([scene, more] {
+        addScenes();
+        app().scenes().load(scene);
+        work(more);
+    });
+}
+
 struct Hang {
     const char* where;
     std::function<void(support::Driver&)> play;
@@ -61,13 +70,7 @@ struct Hang {
 const Hang hangs[] = {
     {"in a start", [](support::Driver& game) { game.launch([] { work(hang); }); },
      "Outside a frame, starting worked for more than 500 ms"},
-    {"in the first scene",
-     [](support::Driver& game) {
-         game.launch([] {
-             addScenes();
-             app().scenes().load("stuck");
-         });
-     },
+    {"in the first scene", [](support::Driver& game) { startIn(game, "stuck"); },
      "Outside a frame, loading the scene stuck worked for more than 500 ms"},
     {"in a scene loaded by a frame",
      [](support::Driver& game) {
@@ -79,11 +82,7 @@ const Hang hangs[] = {
     // The start works longer than a frame may, which it can afford on a cold start.
     {"in a check after a long start",
      [](support::Driver& game) {
-         game.launch([] {
-             addScenes();
-             app().scenes().load("empty");
-             work(250ms);
-         });
+         startIn(game, "empty", 250ms);
          game.step(3);
          work(hang);
      },
@@ -97,10 +96,7 @@ const Hang hangs[] = {
      "Outside a frame, checking lasted for more than 2000 ms"},
     {"in a frame",
      [](support::Driver& game) {
-         game.launch([] {
-             addScenes();
-             app().scenes().load("working");
-         });
+         startIn(game, "working");
          game.step();
      },
      "A frame worked for more than 100 ms, in update"},

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,13 +43,32 @@ struct PixelSize {
     std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
 };
 
+/// Why a picture cannot be decoded. Its message says what is wrong, to follow the picture's name:
+/// "is no PNG", or what was found instead.
+class PictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A decoding that was stopped, which nobody waits for and nobody reports.
+class DecodingStopped : public std::exception {
+public:
+    const char* what() const noexcept override { return "the decoding was stopped"; }
+};
+
 /// Any thread may call these.
 class PngCodec : public Service {
 public:
-    /// Nothing when the bytes are no PNG or claim an absurd size.
-    virtual std::optional<Bitmap> decode(std::string_view png) const = 0;
-    /// What `decode` would give, as far as the header tells, which costs next to nothing.
+    /// A few bytes of header can ask for gigabytes, so larger pictures are refused.
+    static constexpr int longestSide = 4096;
+
+    /// The size that the header gives, which costs next to nothing. Nothing for bytes that are no
+    /// PNG; a size beyond `longestSide` is given as it is, so that it can be named.
     virtual std::optional<PixelSize> measure(std::string_view png) const = 0;
+    /// Costs what the pixels that the header gives cost, whatever else the bytes hold, and looks at
+    /// `stop` every few rows. Throws `PictureError` for bytes that are no sound PNG or are larger
+    /// than `longestSide` a side, and `DecodingStopped` once `stop` is set.
+    virtual Bitmap decode(std::string_view png, const std::stop_token& stop = {}) const = 0;
     virtual std::string encode(const Bitmap& bitmap) const = 0;
 };
 

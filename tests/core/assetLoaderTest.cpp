@@ -152,13 +152,13 @@ public:
     mutable std::promise<void> halted;
     std::promise<void> release;
 
-    std::optional<platform::Bitmap> decode(std::string_view png) const override {
+    platform::Bitmap decode(std::string_view png, const std::stop_token& stop) const override {
         const auto size = measure(png);
         if (size && size->width == 512 && decodes++ == 0) {
             halted.set_value();
             letGo_.wait();
         }
-        return LibPngCodec::decode(png);
+        return LibPngCodec::decode(png, stop);
     }
 
 private:

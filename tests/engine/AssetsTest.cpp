@@ -47,10 +47,10 @@ public:
     mutable int decodes = 0;
     mutable std::size_t decodedBytes = 0;
 
-    std::optional<platform::Bitmap> decode(std::string_view png) const override {
-        auto bitmap = codec_.decode(png);
+    platform::Bitmap decode(std::string_view png, const std::stop_token& stop) const override {
         ++decodes;
-        if (bitmap) decodedBytes += bitmap->pixels.size();
+        auto bitmap = codec_.decode(png, stop);
+        decodedBytes += bitmap.pixels.size();
         return bitmap;
     }
     std::optional<platform::PixelSize> measure(std::string_view png) const override {

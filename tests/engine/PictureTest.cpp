@@ -27,12 +27,12 @@ public:
         return found == decodings_.end() ? 0 : found->second;
     }
 
-    std::optional<platform::Bitmap> decode(std::string_view png) const override {
+    platform::Bitmap decode(std::string_view png, const std::stop_token& stop) const override {
         {
             const std::lock_guard lock(mutex_);
             ++decodings_[std::string(png)];
         }
-        return LibPngCodec::decode(png);
+        return LibPngCodec::decode(png, stop);
     }
 
 private:

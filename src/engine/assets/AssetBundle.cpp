@@ -44,10 +44,14 @@ AssetBundle::Pictures AssetBundle::decodePictures(const platform::BundleFiles& f
         // What does not fit is left to be asked for, which refuses it and says why.
         const auto size = codec.measure(bytes);
         if (!size || size->bytes() > room) continue;
-        auto bitmap = codec.decode(bytes);
-        if (!bitmap) continue;
-        room -= std::min(room, bitmap->pixels.size());
-        pictures.emplace(file.substr(0, file.size() - extension.size()), std::move(*bitmap));
+        try {
+            auto bitmap = codec.decode(bytes, stop);
+            room -= std::min(room, bitmap.pixels.size());
+            pictures.emplace(file.substr(0, file.size() - extension.size()), std::move(bitmap));
+        } catch (const platform::PictureError&) {
+        } catch (const platform::DecodingStopped&) {
+            break;
+        }
     }
     return pictures;
 }
@@ -75,12 +79,13 @@ SpriteRef AssetBundle::decode(const std::string& name, std::string_view png) {
                 name, name_, size->width, size->height, megabytes(size->bytes()), megabytes(room));
             return nullptr;
         }
-        if (size) bitmap = codec.decode(png);
-        if (bitmap) decodedBytes_ += bitmap->pixels.size();
-    }
-    if (!bitmap) {
-        logError("The picture {} of the bundle {} is no PNG", name, name_);
-        return nullptr;
+        try {
+            bitmap = codec.decode(png);
+            decodedBytes_ += bitmap->pixels.size();
+        } catch (const platform::PictureError& error) {
+            logError("The picture {} of the bundle {} {}", name, name_, error.what());
+            return nullptr;
+        }
     }
     return std::make_shared<Sprite>(name, std::move(*bitmap), density);
 }

@@ -103,12 +103,14 @@ Levels decodeFile(const platform::Files& files, const platform::PngCodec& codec,
         throw StillUnreadable(file);
     }
     if (failure.empty()) {
-        if (auto bitmap = codec.decode(bytes)) {
+        try {
+            Levels levels = makeLevels(codec.decode(bytes));
             unreadable.remember(std::nullopt);
-            return makeLevels(std::move(*bitmap));
+            return levels;
+        } catch (const platform::PictureError& error) {
+            unreadable.remember(read());
+            throw std::runtime_error(file + " " + error.what());
         }
-        unreadable.remember(read());
-        throw std::runtime_error(file + " is no PNG");
     }
     unreadable.remember(read());
     throw std::runtime_error(failure);
@@ -204,9 +206,12 @@ const platform::Texture* Sprite::texture(float pixelScale) const {
 }
 
 SpriteRef decodeSprite(std::string name, std::string_view png, float density) {
-    auto bitmap = app().service<platform::PngCodec>().decode(png);
-    if (!bitmap) return nullptr;
-    return std::make_shared<Sprite>(std::move(name), std::move(*bitmap), density);
+    try {
+        return std::make_shared<Sprite>(std::move(name),
+                                        app().service<platform::PngCodec>().decode(png), density);
+    } catch (const platform::PictureError&) {
+        return nullptr;
+    }
 }
 
 SpriteRef spriteNamed(const std::vector<SpriteRef>& sprites, std::string_view name) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/Log.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/LibPngCodec.h"
@@ -42,7 +43,11 @@ DesktopHost::DesktopHost(const DesktopOptions& options, const DataFolderLock& lo
 
     const std::string iconFile = device.facts().assetFolder + "/app/icon.png";
     if (!files.exists(iconFile)) return;
-    if (const auto icon = codec.decode(files.read(iconFile))) display_.setIcon(*icon);
+    try {
+        display_.setIcon(codec.decode(files.read(iconFile)));
+    } catch (const PictureError& error) {
+        logError("The window's icon {} {}", iconFile, error.what());
+    }
 }
 
 std::vector<InputEvent> DesktopHost::pollEvents() {

@@ -1,5 +1,6 @@
 #include "platform/desktop/LibPngCodec.h"
 
+#include <fmt/format.h>
 #include <png.h>
 
 #include <stdexcept>
@@ -11,33 +12,48 @@ namespace {
 
 using Reading = Owned<png_image, png_image_free>;
 
-/// Reads the header. False for bytes that are no PNG, or claim an absurd size.
-bool begin(png_image& image, std::string_view png) {
-    // A few bytes of header can ask for gigabytes.
-    constexpr png_uint_32 longestSide = 4096;
-    image = {.version = PNG_IMAGE_VERSION};
-    return png_image_begin_read_from_memory(&image, png.data(), png.size()) != 0 &&
-           image.width <= longestSide && image.height <= longestSide;
+bool isPng(std::string_view bytes) {
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    return bytes.starts_with(signature);
+}
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(bytes[at + i]);
+    return value;
 }
 
 }  // namespace
 
 std::optional<PixelSize> LibPngCodec::measure(std::string_view png) const {
-    png_image image{};
-    const Reading reading(&image);
-    if (!begin(image, png)) return std::nullopt;
-    return PixelSize{int(image.width), int(image.height)};
+    // The signature, then the header's length, its name and the two sides.
+    constexpr std::size_t headerEnd = 8 + 4 + 4 + 8;
+    if (!isPng(png) || png.size() < headerEnd || png.substr(12, 4) != "IHDR") return std::nullopt;
+    const std::uint32_t width = bigEndian(png, 16);
+    const std::uint32_t height = bigEndian(png, 20);
+    // Zero, or beyond what an int holds, is no PNG's.
+    constexpr std::uint32_t largest = 0x7fff'ffff;
+    if (width == 0 || height == 0 || width > largest || height > largest) return std::nullopt;
+    return PixelSize{int(width), int(height)};
 }
 
-std::optional<Bitmap> LibPngCodec::decode(std::string_view png) const {
-    png_image image{};
+Bitmap LibPngCodec::decode(std::string_view png, const std::stop_token& stop) const {
+    const auto size = measure(png);
+    if (!size) throw PictureError("is no PNG");
+    if (size->width > longestSide || size->height > longestSide) {
+        throw PictureError(fmt::format("is {}×{} pixels, more than {} a side", size->width,
+                                       size->height, longestSide));
+    }
+    if (stop.stop_requested()) throw DecodingStopped();
+    png_image image{.version = PNG_IMAGE_VERSION};
     const Reading reading(&image);
-    if (!begin(image, png)) return std::nullopt;
-
+    if (png_image_begin_read_from_memory(&image, png.data(), png.size()) == 0) {
+        throw PictureError(fmt::format("is damaged: {}", image.message));
+    }
     image.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(int(image.width), int(image.height));
     if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) {
-        return std::nullopt;
+        throw PictureError(fmt::format("is damaged: {}", image.message));
     }
     return bitmap;
 }

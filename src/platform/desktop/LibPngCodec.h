@@ -6,8 +6,8 @@ namespace platform::desktop {
 
 class LibPngCodec : public PngCodec {
 public:
-    std::optional<Bitmap> decode(std::string_view png) const override;
     std::optional<PixelSize> measure(std::string_view png) const override;
+    Bitmap decode(std::string_view png, const std::stop_token& stop = {}) const override;
     std::string encode(const Bitmap& bitmap) const override;
 };
 

@@ -144,54 +144,6 @@ TEST_F(AssetLoader, ABundleComesThroughTheWorkersThread) {
     EXPECT_EQ(answer->shareTxt, "hello");
 }
 
-/// Decodes as the game's codec does, but halts on its first picture of 512 × 512 until it is let
-/// go.
-class HaltingCodec : public platform::desktop::LibPngCodec {
-public:
-    mutable std::atomic<int> decodes = 0;
-    mutable std::promise<void> halted;
-    std::promise<void> release;
-
-    platform::Bitmap decode(std::string_view png, const std::stop_token& stop) const override {
-        const auto size = measure(png);
-        if (size && size->width == 512 && decodes++ == 0) {
-            halted.set_value();
-            letGo_.wait();
-        }
-        return LibPngCodec::decode(png, stop);
-    }
-
-private:
-    std::shared_future<void> letGo_ = release.get_future().share();
-};
-
-TEST_F(AssetLoader, AWorkerThatEndsLeavesABundleAtItsNextPicture) {
-    auto& codec = host.services.provide<platform::PngCodec, HaltingCodec>();
-    auto& worker = host.services.provide<platform::Worker, platform::desktop::ThreadWorker>();
-    BundleFiles files = socialBundle("hello");
-    const std::string blank = codec.encode({512, 512});
-    for (int i = 0; i < 300; ++i) files.emplace(fmt::format("blank{:03}.png", i), blank);
-    server.serveBundles(folder, {{"socialinfo", files}});
-    bool isAnswered = false;
-    assetLoader::instance->run(assetLoader::instance->load<socialInfo>(
-        "socialinfo", "socialInfo", [&](const auto& /*got*/) { isAnswered = true; }));
-    auto halted = codec.halted.get_future();
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (halted.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
-           std::chrono::steady_clock::now() < giveUp) {
-        step();
-    }
-    ASSERT_EQ(halted.wait_for(std::chrono::seconds(0)), std::future_status::ready);
-
-    worker.stop();
-    codec.release.set_value();
-    host.services.provide<platform::Worker, LaggingWorker>();
-    EXPECT_EQ(codec.decodes, 1);
-    EXPECT_THAT(filesOnDisk(), IsEmpty()) << "nothing is cached of a bundle left half done";
-    step();
-    EXPECT_FALSE(isAnswered);
-}
-
 TEST_F(AssetLoader, AFullDiskCostsOnlyTheCache) {
     server.serveBundles(folder, {{"socialinfo", socialBundle("hello")}});
     host.files.shouldFail = [](const std::string&) { return true; };
@@ -232,12 +184,6 @@ TEST_F(AssetLoader, ASmallDownloadCannotCostEndlessTimeOrMemory) {
     for (int i = 0; i < 20'000; ++i) crowd += ",{}";
     EXPECT_FALSE(AssetBundle("crowd", {{"a.json", crowd + "]}"}}).load<socialInfo>("a"));
     EXPECT_EQ(host.log.takeErrors("too long"), 1);
-
-    const std::string blank = app().service<platform::PngCodec>().encode({4096, 4096});
-    AssetBundle blanks("blanks", {{"a.png", blank}, {"b.png", blank}, {"c.png", blank}});
-    EXPECT_TRUE(blanks.sprite("a") && blanks.sprite("b"));
-    EXPECT_FALSE(blanks.sprite("c") || blanks.sprite("c"));
-    EXPECT_EQ(host.log.takeErrors("too large"), 1);
 
     server.serveBundles(folder, {{"socialinfo", socialBundle("hello"), {1000, "other"}}});
     EXPECT_EQ(loadShareText(), "(empty)");

@@ -1,7 +1,6 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/KeyValueStore.h"
-#include "platform/desktop/LibPngCodec.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -22,74 +21,26 @@ TEST_F(AssetsTest, OnlySpritesThatNobodyHoldsAreReleased) {
     EXPECT_EQ(assets().sprite("ui/card"), held);
 }
 
-TEST_F(AssetsTest, ABundleUsesThePicturesDecodedAheadAndDecodesTheRestWhenAsked) {
+TEST_F(AssetsTest, ABundlesPictureHasTheSizeOfItsHeaderAndOneThatCannotBeIsNamedOnce) {
     const auto& codec = app().service<platform::PngCodec>();
-    const std::string png = codec.encode(platform::Bitmap(4, 2));
-    const platform::BundleFiles files{
-        {"ahead.png", png}, {"broken.png", "no png"}, {"record.json", "{}"}};
-    auto pictures = AssetBundle::decodePictures(files, codec);
-    ASSERT_EQ(pictures.size(), 1);
-    EXPECT_EQ(pictures.at("ahead").width, 4);
-
-    pictures.emplace("broken", platform::Bitmap(2, 2));
-    AssetBundle bundle("b", files, std::move(pictures));
-    EXPECT_NE(bundle.sprite("broken"), nullptr) << "its decoded picture stands in for the file";
-    EXPECT_NE(bundle.sprite("ahead"), nullptr);
-    AssetBundle late("b", files);
-    EXPECT_NE(late.sprite("ahead"), nullptr);
-    EXPECT_EQ(late.sprite("broken"), nullptr);
-    EXPECT_EQ(host.log.takeErrors("broken"), 1);
-}
-
-/// Decodes as the game's codec does, and counts what that costs.
-class CountingCodec : public platform::PngCodec {
-public:
-    mutable int decodes = 0;
-    mutable std::size_t decodedBytes = 0;
-
-    platform::Bitmap decode(std::string_view png, const std::stop_token& stop) const override {
-        ++decodes;
-        auto bitmap = codec_.decode(png, stop);
-        decodedBytes += bitmap.pixels.size();
-        return bitmap;
+    const platform::BundleFiles files{{"small.png", codec.encode(platform::Bitmap(4, 2))},
+                                      {"broken.png", "no png"},
+                                      {"wide.png", codec.encode(platform::Bitmap(4097, 1))},
+                                      {"record.json", "{}"}};
+    AssetBundle bundle("b", files);
+    const SpriteRef small = bundle.sprite("small");
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->size(), Vec2(2, 1)) << "two pixels a unit";
+    EXPECT_EQ(bundle.sprite("small"), small);
+    EXPECT_EQ(bundle.sprite("record"), nullptr) << "no picture";
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(bundle.sprite("broken"), nullptr);
+        EXPECT_EQ(bundle.sprite("wide"), nullptr);
     }
-    std::optional<platform::PixelSize> measure(std::string_view png) const override {
-        return codec_.measure(png);
-    }
-    std::string encode(const platform::Bitmap& bitmap) const override {
-        return codec_.encode(bitmap);
-    }
-
-private:
-    platform::desktop::LibPngCodec codec_;
-};
-
-TEST_F(AssetsTest, ABundleThatPacksSmallAndDecodesHugeTakesNoMoreThanItsLimit) {
-    constexpr std::size_t limit = 128 << 20;
-    auto& codec = host.services.provide<platform::PngCodec, CountingCodec>();
-    // A picture of the largest kind takes half the limit, one of the small kind a 32nd.
-    const std::string large = codec.encode({4096, 4096});
-    const std::string small = codec.encode({1024, 1024});
-    platform::BundleFiles files;
-    for (int i = 0; i < 300; ++i) files.emplace(fmt::format("large{:03}.png", i), large);
-    for (int i = 0; i < 100; ++i) files.emplace(fmt::format("small{:03}.png", i), small);
-
-    AssetBundle bundle("blanks", files, AssetBundle::decodePictures(files, codec));
-    EXPECT_EQ(codec.decodes, 8) << "a quarter of the limit is decoded ahead, in small pictures";
-    EXPECT_NE(bundle.sprite("large000"), nullptr);
-    EXPECT_EQ(bundle.sprite("large001"), nullptr) << "it would pass what is left";
-    EXPECT_EQ(bundle.sprite("large001"), nullptr);
-    EXPECT_EQ(host.log.takeErrors("The picture large001 of the bundle blanks is too large: its "
-                                  "4096×4096 pixels take 64.0 MB"),
-              1);
-    int shown = 0;
-    for (const auto& [file, png] : files) {
-        shown += bundle.sprite(file.substr(0, file.size() - 4)) != nullptr;
-    }
-    EXPECT_EQ(shown, 1 + 8 + 8);
-    EXPECT_EQ(codec.decodes, 1 + 8 + 8);
-    EXPECT_LE(codec.decodedBytes, limit);
-    EXPECT_EQ(host.log.takeErrors("too large"), 300 + 100 - shown - 1) << "large001 is known";
+    EXPECT_EQ(host.log.takeErrors("The picture broken of the bundle b is no PNG"), 1);
+    EXPECT_EQ(
+        host.log.takeErrors("The picture wide of the bundle b is 4097×1 pixels, more than 4096"),
+        1);
 }
 
 TEST_F(AssetsTest, AMissingOrMalformedAssetIsNamed) {

@@ -362,7 +362,7 @@ TEST_F(PictureTest, KeepingOnlyTheDrawnLetsGoOfAPictureAsSoonAsAFrameLeavesItOut
 
 TEST(PictureDecoderTest, DecodesEachPictureOnceWhicheverThreadComesToItFirst) {
     std::atomic<int> runs = 0;
-    const auto decodeOne = [&runs] {
+    const auto decodeOne = [&runs](const std::stop_token& /*stop*/) {
         ++runs;
         return Levels(1);
     };

@@ -9,25 +9,19 @@ namespace engine {
 /// The assets of a downloaded bundle. What was taken from it outlives it.
 class AssetBundle {
 public:
-    /// Decoded pictures by name, without ".png".
-    using Pictures = std::map<std::string, platform::Bitmap>;
+    /// What the decoded pictures of all bundles may take together. A blank picture packs into next
+    /// to nothing, so the size of a download bounds nothing.
+    static constexpr std::size_t maxDecodedBytes = 128 << 20;
 
-    /// `pictures` are those of `files` that were decoded ahead; the rest are decoded when asked
-    /// for.
-    AssetBundle(std::string name, platform::BundleFiles files, Pictures pictures = {});
-
-    /// Decodes the pictures among `files`, as far as a bundle may take ahead, and no more once
-    /// `stop` is set. Safe on any thread, so that a worker can spare the frames the decoding. What
-    /// fails or does not fit is left to be found when asked for. What is decoded ahead counts
-    /// against the pictures that a bundle may decode in all.
-    static Pictures decodePictures(const platform::BundleFiles& files,
-                                   const platform::PngCodec& codec,
-                                   const std::stop_token& stop = {});
+    AssetBundle(std::string name, platform::BundleFiles files);
 
     const std::string& name() const { return name_; }
 
-    /// NAME.png, at two pixels for each screen unit and centred. Null when there is none; null and
-    /// an error in the log, once, when it is no PNG or would take more than the bundle has left.
+    /// NAME.png, at two pixels for each screen unit and centred, of the size that its header gives.
+    /// It begins to decode at once, on the decoder's threads, so pictures come in the order that
+    /// they are asked for, and shows once it is ready. Null when there is none; null and an error
+    /// in the log, once, when it is no PNG or is too large. One that would pass what the bundles'
+    /// pictures have left is not drawn, and said so, until it is let go and asked for again.
     SpriteRef sprite(const std::string& name);
 
     /// A `Sprite`, or the record in NAME.json. Null when it is missing; null and an error in the
@@ -51,14 +45,15 @@ public:
     }
 
 private:
-    SpriteRef decode(const std::string& name, std::string_view png);
+    SpriteRef makeSprite(const std::string& name, std::shared_ptr<const std::string> png) const;
     bool readJson(const std::string& name, const std::function<void(const Json&)>& read) const;
 
     std::string name_;
+    /// All but the pictures.
     platform::BundleFiles files_;
-    Pictures pictures_;
+    /// The pictures' PNG bytes by name, without ".png", shared with the sprites made of them.
+    std::map<std::string, std::shared_ptr<const std::string>> pictures_;
     std::map<std::string, SpriteRef> sprites_;
-    std::size_t decodedBytes_ = 0;
 };
 
 }  // namespace engine

@@ -16,7 +16,6 @@ using platform::Files;
 struct BundleRequest::Opening {
     bool isFromCache = false;
     std::optional<platform::BundleFiles> files;
-    AssetBundle::Pictures pictures;
     std::string error;
     std::string cacheWarning;
     std::atomic<bool> isDone = false;
@@ -89,13 +88,11 @@ void BundleRequest::open(std::shared_ptr<const platform::HttpResponse> answer) {
     // A stopped job is one that nobody waits for, so it leaves the bundle half done.
     app().service<platform::Worker>().postLong(
         [opening, answer = std::move(answer), hash = hash_, folder = cacheFolder(),
-         &files = app().service<Files>(),
-         &codec = app().service<platform::PngCodec>()](const std::stop_token& stop) mutable {
+         &files = app().service<Files>()](const std::stop_token& stop) mutable {
             try {
                 const std::string zip = answer ? std::string() : files.read(folder + "/" + hash);
                 const std::string_view bytes = answer ? std::string_view(answer->body) : zip;
                 opening->files = unpackChecked(bytes, hash, stop);
-                opening->pictures = AssetBundle::decodePictures(*opening->files, codec, stop);
                 if (stop.stop_requested()) return;
                 if (answer && !hash.empty()) writeCache(files, folder, hash, bytes);
             } catch (const FileError& error) {
@@ -113,8 +110,7 @@ void BundleRequest::takeOpened() {
         logWarning("{} is not cached: {}", url_, opening->cacheWarning);
     }
     if (opening->files) {
-        bundle_ = std::make_shared<AssetBundle>(bundleName(), std::move(*opening->files),
-                                                std::move(opening->pictures));
+        bundle_ = std::make_shared<AssetBundle>(bundleName(), std::move(*opening->files));
     } else if (opening->isFromCache) {
         logWarning("The cached copy of {} is of no use: {}", url_, opening->error);
         download();

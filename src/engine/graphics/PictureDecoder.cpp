@@ -13,7 +13,7 @@ PictureDecoder::PictureDecoder() {
 PictureDecoder::~PictureDecoder() {
     {
         const std::lock_guard lock(mutex_);
-        isStopping_ = true;
+        stop_.request_stop();
     }
     wake_.notify_all();
     for (std::thread& thread : threads_) thread.join();
@@ -32,12 +32,12 @@ void PictureDecoder::work() {
         std::shared_ptr<DecodingJob> job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return isStopping_ || !jobs_.empty(); });
-            if (isStopping_) return;
+            wake_.wait(lock, [this] { return stop_.stop_requested() || !jobs_.empty(); });
+            if (stop_.stop_requested()) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        job->run();
+        job->run(stop_.get_token());
     }
 }
 

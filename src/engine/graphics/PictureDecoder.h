@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
-    /// Lets the jobs under way finish; those still waiting are dropped.
+    /// Stops the jobs under way within a few rows; those still waiting are dropped.
     ~PictureDecoder();
 
     void post(std::shared_ptr<DecodingJob> job);
@@ -29,7 +30,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<DecodingJob>> jobs_;
-    bool isStopping_ = false;
+    std::stop_source stop_;
     std::vector<std::thread> threads_;
 };
 

@@ -24,8 +24,9 @@ const platform::Texture* Resident::textureFrom(std::size_t level) const {
     return nullptr;
 }
 
-bool Residency::awaitDecoding(const Resident& picture) const {
-    const bool wouldBeMissed = !picture.isUploaded() && (forbidsGaps || picture.isExpected);
+bool Residency::awaitDecoding(const Resident& picture, bool isFromOutside) const {
+    const bool wouldBeMissed =
+        !isFromOutside && !picture.isUploaded() && (forbidsGaps || picture.isExpected);
     if (!deadline || wouldBeMissed) return true;
     return std::chrono::steady_clock::now() < *deadline &&
            picture.decoding.wait_until(*deadline) != std::future_status::timeout;

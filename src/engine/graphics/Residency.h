@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <stop_token>
 
 #include "platform/Display.h"
 
@@ -22,16 +23,19 @@ constexpr int largePicture = 1'500'000;
 /// A picture's decoding, done by whichever thread comes to it first.
 class DecodingJob {
 public:
-    explicit DecodingJob(std::function<Levels()> work) : task_(std::move(work)) {}
+    /// The work looks at its token every few rows, and throws `platform::DecodingStopped` once it
+    /// is set.
+    explicit DecodingJob(std::function<Levels(const std::stop_token&)> work)
+        : task_(std::move(work)) {}
 
     std::future<Levels> result() { return task_.get_future(); }
     /// Decodes the picture here, unless another thread has begun.
-    void run() {
-        if (!isTaken_.test_and_set()) task_();
+    void run(const std::stop_token& stop = {}) {
+        if (!isTaken_.test_and_set()) task_(stop);
     }
 
 private:
-    std::packaged_task<Levels()> task_;
+    std::packaged_task<Levels(const std::stop_token&)> task_;
     std::atomic_flag isTaken_;
 };
 
@@ -57,6 +61,8 @@ struct Resident {
     /// The decoding under way on another thread, which a frame that cannot do without the picture
     /// does itself if it has not begun.
     std::shared_ptr<DecodingJob> job;
+    /// What it takes of a limit that it shares with others, given back once it is let go.
+    std::shared_ptr<const void> share;
 
     bool isUploaded() const { return levels > 0; }
     /// The level that looks best at that many pixels across: for any width at all, and before
@@ -78,8 +84,10 @@ public:
     /// runs have pictures go and come back all the time.
     bool keepsOnlyTheDrawn = false;
 
-    /// Waits for as long as the frame allows, and tells whether there is still time to upload.
-    bool awaitDecoding(const Resident& picture) const;
+    /// Waits for as long as the frame allows, and tells whether there is still time to upload. A
+    /// picture that comes from outside may take any time to decode, so it is waited for only until
+    /// the deadline, gaps or not.
+    bool awaitDecoding(const Resident& picture, bool isFromOutside = false) const;
 
     /// Whether the frame still has time for slow work such as setting a text.
     bool hasTimeLeft() const;

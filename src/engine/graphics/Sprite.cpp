@@ -89,7 +89,8 @@ struct StillUnreadable : std::runtime_error {
 /// Decodes the picture in the file, unless the file holds what could not be decoded before. Only
 /// then are its bytes hashed, so a sound file costs nothing more.
 Levels decodeFile(const platform::Files& files, const platform::PngCodec& codec,
-                  const std::string& file, UnreadableFile& unreadable) {
+                  const std::string& file, UnreadableFile& unreadable,
+                  const std::stop_token& stop) {
     // A file that cannot be read stays as unreadable as it was while its error stays the same.
     std::string bytes;
     std::string failure;
@@ -104,7 +105,7 @@ Levels decodeFile(const platform::Files& files, const platform::PngCodec& codec,
     }
     if (failure.empty()) {
         try {
-            Levels levels = makeLevels(codec.decode(bytes));
+            Levels levels = makeLevels(codec.decode(bytes, stop));
             unreadable.remember(std::nullopt);
             return levels;
         } catch (const platform::PictureError& error) {
@@ -116,14 +117,69 @@ Levels decodeFile(const platform::Files& files, const platform::PngCodec& codec,
     throw std::runtime_error(failure);
 }
 
-void startDecoding(Resident& picture, const std::string& file,
-                   const std::shared_ptr<UnreadableFile>& unreadable) {
-    const auto& files = app().service<platform::Files>();
-    const auto& codec = app().service<platform::PngCodec>();
-    picture.job = std::make_shared<DecodingJob>(
-        [file, &files, &codec, unreadable] { return decodeFile(files, codec, file, *unreadable); });
+void startDecoding(Resident& picture, std::function<Levels(const std::stop_token&)> work) {
+    picture.job = std::make_shared<DecodingJob>(std::move(work));
     picture.decoding = picture.job->result();
     app().state<PictureDecoder>().post(picture.job);
+}
+
+void startDecodingFile(Resident& picture, const std::string& file,
+                       const std::shared_ptr<UnreadableFile>& unreadable) {
+    const auto& files = app().service<platform::Files>();
+    const auto& codec = app().service<platform::PngCodec>();
+    startDecoding(picture, [file, &files, &codec, unreadable](const std::stop_token& stop) {
+        return decodeFile(files, codec, file, *unreadable, stop);
+    });
+}
+
+double megabytes(std::size_t bytes) {
+    return double(bytes) / double(1 << 20);
+}
+
+}  // namespace
+
+/// Where a picture from outside comes from, and what became of it.
+struct Sprite::Outside {
+    OutsidePicture picture;
+    /// Its bytes never change, so once they could not be decoded they never can be.
+    std::shared_ptr<std::atomic<bool>> isBroken = std::make_shared<std::atomic<bool>>(false);
+    /// It did not fit in what was left, which is said once until it comes.
+    bool isRefusalLogged = false;
+};
+
+namespace {
+
+/// False when it did not begin, for want of room, which is tried again each time it is asked for.
+bool startDecodingOutside(Resident& picture, Sprite::Outside& source) {
+    const OutsidePicture& outside = source.picture;
+    const auto& isBroken = source.isBroken;
+    if (*isBroken) {
+        picture.isUnreadable = true;
+        return false;
+    }
+    if (!picture.share) picture.share = outside.budget.take(outside.size.bytes());
+    if (!picture.share) {
+        if (!std::exchange(source.isRefusalLogged, true)) {
+            logError(
+                "The picture {} is too large: its {}×{} pixels take {:.1f} MB and the downloaded "
+                "pictures have {:.1f} MB left",
+                outside.description, outside.size.width, outside.size.height,
+                megabytes(outside.size.bytes()), megabytes(outside.budget.left()));
+        }
+        return false;
+    }
+    source.isRefusalLogged = false;
+    // The job holds the share too, as it may still be decoding when the picture is let go.
+    startDecoding(picture, [png = outside.png, &codec = app().service<platform::PngCodec>(),
+                            share = picture.share, isBroken](const std::stop_token& stop) {
+        try {
+            return makeLevels(codec.decode(*png, stop));
+        } catch (const platform::PictureError& error) {
+            *isBroken = true;
+            throw std::runtime_error(std::string("its PNG ") + error.what());
+        }
+    });
+    return true;
 }
 
 }  // namespace
@@ -132,8 +188,12 @@ struct Sprite::Pixels {
     Resident resident;
     /// Empty for a picture made in memory, which has to keep all its levels for good.
     std::string file;
+    /// Or else where a picture from outside comes from.
+    std::optional<Outside> outside;
     /// Outlives the letting go of the picture, and any decoding under way.
     std::shared_ptr<UnreadableFile> unreadable = std::make_shared<UnreadableFile>();
+
+    bool canDecodeAgain() const { return !file.empty() || outside; }
 
     std::size_t levelFor(float shownWidth) const { return resident.levelFor(shownWidth); }
 
@@ -142,12 +202,13 @@ struct Sprite::Pixels {
     }
 
     void upload(float shownWidth) {
-        if (const auto job = std::exchange(resident.job, nullptr)) job->run();
+        // A picture from outside is only ever decoded on the decoder's threads.
+        if (const auto job = std::exchange(resident.job, nullptr); job && !outside) job->run();
         const Levels levels = resident.decoding.get();
         resident.width = levels[0].width;
         resident.isLarge = levels[0].width * levels[0].height >= largePicture;
         resident.levels = levels.size();
-        for (std::size_t i = file.empty() ? 0 : levelFor(shownWidth); i < levels.size(); ++i) {
+        for (std::size_t i = canDecodeAgain() ? levelFor(shownWidth) : 0; i < levels.size(); ++i) {
             if (resident.textures.at(i)) continue;
             resident.textures.at(i) = display().createTexture(levels[i]);
             resident.bytes += levels[i].pixels.size();
@@ -158,14 +219,23 @@ struct Sprite::Pixels {
 void Sprite::decode() const {
     Resident& resident = pixels_->resident;
     if (resident.decoding.valid()) return;
+    if (pixels_->outside) {
+        if (!startDecodingOutside(resident, *pixels_->outside)) return;
+    } else {
+        startDecodingFile(resident, pixels_->file, pixels_->unreadable);
+    }
     if (!resident.isUploaded())
         residency().releaseWhenIdle(std::shared_ptr<Resident>(pixels_, &resident));
-    startDecoding(resident, pixels_->file, pixels_->unreadable);
 }
 
 Sprite::Sprite(std::string name, const SpriteShape& shape, std::string file)
     : shape_(shape), pixels_(std::make_shared<Pixels>()), name_(std::move(name)) {
     pixels_->file = std::move(file);
+}
+
+Sprite::Sprite(std::string name, const SpriteShape& shape, OutsidePicture picture)
+    : shape_(shape), pixels_(std::make_shared<Pixels>()), name_(std::move(name)) {
+    pixels_->outside = Outside{.picture = std::move(picture)};
 }
 
 Sprite::Sprite(std::string name, Bitmap bitmap, float density, Vec2 pivot)
@@ -191,8 +261,10 @@ const platform::Texture* Sprite::texture(float pixelScale) const {
     pixels.resident.lastWanted = app().time();
     if (!resident.isUnreadable && pixels.lacks(pixels.levelFor(shownWidth))) {
         decode();
-        if (residency().awaitDecoding(resident)) {
-            guarded(fmt::format("The picture {} cannot be drawn", name_), [&] {
+        const bool isFromOutside = pixels.outside.has_value();
+        if (resident.decoding.valid() && residency().awaitDecoding(resident, isFromOutside)) {
+            const std::string& what = isFromOutside ? pixels.outside->picture.description : name_;
+            guarded(fmt::format("The picture {} cannot be drawn", what), [&] {
                 try {
                     pixels.upload(shownWidth);
                 } catch (const StillUnreadable&) {

@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "engine/Basics.h"
-
-namespace platform {
-struct Bitmap;
-class Texture;
-}  // namespace platform
+#include "engine/graphics/PictureBudget.h"
+#include "platform/Display.h"
 
 namespace engine {
 
@@ -23,10 +20,25 @@ struct SpriteShape {
     Vec2 borderMax;
 };
 
+/// The PNG bytes of a picture that came from outside, such as a downloaded bundle. They are shared
+/// with whatever holds them, and trusted no further than their header.
+struct OutsidePicture {
+    std::shared_ptr<const std::string> png;
+    /// What the header gives.
+    platform::PixelSize size;
+    /// Follows "The picture" in messages, as in "icon of the bundle bunney".
+    std::string description;
+    /// What all such pictures may take decoded, together.
+    PictureBudget budget;
+};
+
 /// A picture. Its pixels are decoded only once it is about to be drawn.
 class Sprite {
 public:
     Sprite(std::string name, const SpriteShape& shape, std::string file);
+    /// A picture from outside, of the shape that its header gives. It is decoded on the decoder's
+    /// threads only, and shows once it is ready: no frame waits long for it.
+    Sprite(std::string name, const SpriteShape& shape, OutsidePicture picture);
     /// A picture made in memory, with `density` pixels for each screen unit.
     Sprite(std::string name, platform::Bitmap bitmap, float density = 1, Vec2 pivot = {0.5F, 0.5F});
     ~Sprite();
@@ -34,6 +46,8 @@ public:
     const std::string& name() const { return name_; }
     const SpriteShape& shape() const { return shape_; }
     Vec2 size() const { return shape_.size; }
+
+    struct Outside;
 
     /// Begins decoding on another thread, for a picture that will be drawn soon.
     void prefetch() const;

@@ -145,6 +145,23 @@ TEST_F(PictureTest, KeepsTheLastSeenOfThePicturesOutOfSightWhileTheyAreFew) {
     EXPECT_EQ(redsInTurn(frames), (std::vector{200, 200, 200, 10, 10, 10}));
 }
 
+TEST_F(PictureTest, APictureLetGoAndShownAgainCountsOnceInTheReserve) {
+    const auto frames = addHiddenImages("frame", 4, 400, 800);
+    showInTurnAndRewrite(frames);
+    showOnly(frames, nullptr);
+    wait(2);
+    playFrame();
+    // The first seen did not fit, and is read again.
+    EXPECT_EQ(showOnly(frames, frames[0]), 200);
+    for (const Ref<Image>& each : frames) writeFile(250, each->object().name);
+
+    // With the last in sight, the three others fit the reserve.
+    showOnly(frames, frames[3]);
+    wait(2);
+    playFrame();
+    EXPECT_EQ(redsInTurn(frames), (std::vector{200, 10, 10, 10}));
+}
+
 TEST_F(PictureTest, APictureAsLargeAsTheScreenGoesToTheReserveOnceItIsOutOfSight) {
     const auto pages = addHiddenImages("page", 3, 700, 1300);
     showInTurnAndRewrite(pages);

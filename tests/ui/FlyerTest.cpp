@@ -1,3 +1,4 @@
+#include "core/data/dataManager.h"
 #include "core/gameManager.h"
 #include "core/poyorinLangs.h"
 #include "core/save/TimeStamp.h"
@@ -258,6 +259,26 @@ TEST_F(Flyers, ACrashWhileTheProgressCannotBeSavedGivesNoTicketBackBesideItsFlye
     host.log.takeErrors("saveData could not be written");
     host.files.shouldFail = nullptr;
     wait(1);
+    kill();
+    start("fieldSean");
+    step(2);
+    EXPECT_EQ(saved().buyFlyerCount, 2);
+    EXPECT_TRUE(isRunningFlyer());
+}
+
+TEST_F(Flyers, TheProgressSavedBetweenTwoSecondsOfAHeldFlyerTakesTheFlyerAlong) {
+    begin();
+    skipFirstQuestion();
+    press("flyerBtn");
+    const std::string progress = host.device.details.internalFolder + "/saveData";
+    host.files.shouldFail = [&](const std::string& path) { return path.starts_with(progress); };
+    press("flyers/ticket");
+    ASSERT_TRUE(isRunningFlyer());
+    host.log.takeErrors("saveData could not be written");
+
+    // The disk is back, and the autosave comes before the flyer's next second.
+    host.files.shouldFail = nullptr;
+    dataManager::instance->save();
     kill();
     start("fieldSean");
     step(2);

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/Worker.h"
@@ -13,6 +14,9 @@ namespace platform::desktop {
 /// long job is in and the short job under way.
 class ThreadWorker : public Worker {
 public:
+    /// Stops both lanes before it waits for either.
+    ~ThreadWorker() override;
+
     void post(std::function<void()> job) override;
     void postLong(LongJob job) override;
     /// Drops the jobs that wait and asks those under way to stop. Nothing posted later runs.
@@ -30,7 +34,8 @@ private:
 
         std::mutex mutex_;
         std::condition_variable_any posted_;
-        std::deque<LongJob> jobs_;
+        /// None once the lane is stopped: what waited is dropped with it, and nothing comes after.
+        std::optional<std::deque<LongJob>> jobs_{std::in_place};
         // Last, so that it has ended before the rest goes.
         std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
     };

@@ -1,6 +1,8 @@
 // The two promotions: coins for sharing the game, and coins for reviewing it.
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "VornelliLangManager/VornelliLangManager.h"
@@ -47,6 +49,29 @@ void installShareImage(const std::string& path) {
     });
 }
 
+/// The server's texts may hold a NUL, which would end them early wherever a text goes on as a C
+/// string, as it does to the clipboard and to the typesetter.
+std::string withoutNuls(std::string text) {
+    std::erase(text, '\0');
+    return text;
+}
+
+/// Nothing but white space, or marks that show as nothing.
+bool isBlank(std::string_view text) {
+    constexpr std::string_view blanks[] = {
+        " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085",
+        "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
+        "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200a", "\u200b",
+        "\u2028", "\u2029", "\u202f", "\u205f", "\u2060", "\u3000", "\ufeff"};
+    while (!text.empty()) {
+        const auto* blank = std::ranges::find_if(
+            blanks, [text](std::string_view each) { return text.starts_with(each); });
+        if (blank == std::end(blanks)) return false;
+        text.remove_prefix(blank->size());
+    }
+    return true;
+}
+
 }  // namespace
 
 shareManager& gameManager::shareManger() {
@@ -62,7 +87,7 @@ shareManager& gameManager::shareManger() {
 }
 
 std::string gameManager::GetDefaultShareTxt(SystemLanguage language) const {
-    std::string title = socialInfoMation.shareTxt;
+    std::string title = withoutNuls(socialInfoMation.shareTxt);
     switch (language) {
         case SystemLanguage::Korean: title = "포요린의 정원"; break;
         case SystemLanguage::Thai: title = "สวนของโปโยริน"; break;
@@ -71,12 +96,12 @@ std::string gameManager::GetDefaultShareTxt(SystemLanguage language) const {
         default: {
             // The server has the say. Without its text, the line that ships with the scene serves
             // every language at once, so the language's own title reads better.
-            if (hasServerShareSettings && !title.empty()) break;
+            if (hasServerShareSettings && !isBlank(title)) break;
             const bool isCurrent = language == Vornelli::lang::VornelliLangManager::language();
             if (std::string own = SHARE::TITLE.load(); isCurrent && !own.empty()) title = own;
         }
     }
-    return title + "\n" + socialInfoMation.shareUrl;
+    return title + "\n" + withoutNuls(socialInfoMation.shareUrl);
 }
 
 void gameManager::socialShareChoser(Action callBack) {

@@ -23,6 +23,8 @@ namespace {
 
 using namespace engine;
 using Kind = platform::InputEvent::Kind;
+using testing::ElementsAre;
+using testing::SizeIs;
 
 constexpr Vec2 middle = screenSize / 2;
 
@@ -227,9 +229,12 @@ class CheckingTypesetter : public platform::Typesetter {
 public:
     platform::desktop::PangoTypesetter pango;
     int sizesThatAreNoNumbers = 0;
+    /// Every paragraph that was measured, in order.
+    std::vector<platform::Paragraph> measured;
 
     platform::ParagraphMetrics measure(const platform::Paragraph& paragraph) override {
         check(paragraph);
+        measured.push_back(paragraph);
         return pango.measure(paragraph);
     }
     platform::Bitmap render(const platform::Paragraph& paragraph, float pixelScale) override {
@@ -430,6 +435,104 @@ TEST_F(OddDrawingTest, WhatCannotBeShownDrawsNothingOrWhatFitsAndAnUnreadablePic
     for (const auto& [what, draw, expected] : cases) {
         EXPECT_EQ(outcome(draw), expected) << what;
     }
+}
+
+/// Sets texts in rooms of their own, with a typesetter that tells what it was given.
+class TextSettingTest : public support::EngineTest {
+protected:
+    void SetUp() override {
+        typesetter = &host.services.provide<platform::Typesetter, CheckingTypesetter>();
+        EngineTest::SetUp();
+        canvas = makeCanvas(newObject("canvas"), 0).object();
+    }
+
+    Text& text(std::string shown, Vec2 room) {
+        return canvas->addChild("text").sized(room.x, room.y).add<Text>(std::move(shown), 24);
+    }
+
+    /// The runs of the paragraph that the text was last measured as.
+    const std::vector<platform::TextRun>& lastSet() const {
+        return typesetter->measured.back().runs;
+    }
+
+    CheckingTypesetter* typesetter = nullptr;
+    Ref<Object> canvas;
+};
+
+TEST_F(TextSettingTest, ATextFromElsewhereShowsItsSizeTagsAsTheyAre) {
+    const std::string tagged = "<size=60>pancake</size> <size=1>waffle";
+    Text& plain = text(tagged, {800, 200});
+    plain.readsSizeTags = false;
+    const Vec2 size = plain.preferredSize();
+    EXPECT_THAT(lastSet(), ElementsAre(platform::TextRun{tagged, 24}));
+    EXPECT_LT(size.y, 24 * 1.5F);
+    EXPECT_GT(size.x, text("pancake waffle", {800, 200}).preferredSize().x * 2);
+}
+
+TEST_F(TextSettingTest, ATextThatCannotFitAtItsSmallestSizeIsCutShortWithinItsRoom) {
+    constexpr Vec2 room{300, 100};
+    const auto repeated = [](std::string_view piece, std::size_t bytes) {
+        std::string text;
+        while (text.size() < bytes) text += piece;
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"words", repeated("pancake ", 4000)},
+        {"letters of three bytes and no spaces", repeated("ぱんけーき", 4000)},
+        {"one long word", repeated("a", 4000)},
+        {"lines", repeated("pancake\n", 4000)},
+        {"tags shown as they are", repeated("<size=1>", 4000)},
+    };
+    for (const auto& [what, whole] : cases) {
+        SCOPED_TRACE(what);
+        Text& cut = text(whole, room);
+        cut.readsSizeTags = false;
+        cut.cutsToFit = true;
+        typesetter->measured.clear();
+        ASSERT_TRUE(cut.isLegible());
+        EXPECT_EQ(cut.text, whole);
+
+        ASSERT_THAT(lastSet(), SizeIs(1));
+        const platform::TextRun shown = lastSet()[0];
+        EXPECT_EQ(shown.size, float(cut.minFontSize));
+        ASSERT_TRUE(shown.text.ends_with("\u2026"));
+        const std::string start = shown.text.substr(0, shown.text.size() - 3);
+        EXPECT_TRUE(whole.starts_with(start));
+        EXPECT_NE(whole[start.size()] & 0xc0, 0x80) << "a character was cut in two";
+        // It holds as much as fits: a line more would not have, nor would more of a word that
+        // has no place to break.
+        const Vec2 size = cut.preferredSize();
+        const float line = float(cut.minFontSize) * 1.3F;
+        EXPECT_TRUE(size.y > room.y - 1.5F * line || size.x > room.x - 2 * line)
+            << size.x << " x " << size.y;
+        // The search costs what the room holds, not what the text is.
+        EXPECT_LE(typesetter->measured.size(), 40U);
+        for (std::size_t at = 0; at < typesetter->measured.size(); ++at) {
+            const std::size_t length = typesetter->measured[at].runs[0].text.size();
+            if (length < whole.size()) {
+                EXPECT_LE(length, 4 * shown.text.size() + 64);
+            }
+        }
+        cut.object().destroy();
+    }
+}
+
+TEST_F(TextSettingTest, OnlyATextThatCannotFitIsCutShort) {
+    Text& fits = text("pancake waffle", {300, 100});
+    fits.cutsToFit = true;
+    fits.preferredSize();
+    EXPECT_THAT(lastSet(), ElementsAre(platform::TextRun{"pancake waffle", 24}));
+
+    Text& runsOut = text(std::string(2000, 'a'), {300, 100});
+    EXPECT_FALSE(runsOut.isLegible());
+    runsOut.staysInside = false;
+    runsOut.cutsToFit = true;
+    runsOut.preferredSize();
+    EXPECT_EQ(lastSet().at(0).text, runsOut.text);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/poyorinLangs.h"
 #include "core/save/saveData.h"
 #include "devserver/Content.h"
+#include "engine/widgets/Text.h"
 #include "support/GameTest.h"
 #include "support/Languages.h"
 #include "support/ScriptedSharePlugin.h"
@@ -135,10 +136,15 @@ TEST_F(Promotion, TheServersShareTextHasTheSayAndTheGamesOwnTitleOnlyStandsInFor
         std::optional<std::string> served;
         std::string title;
     };
+    using namespace std::string_literals;
     const Case cases[] = {
         {"en_US", news, news},
         {"ja_JP", news, news},
         {"en_US", "", "Poyorin's Garden"},
+        {"en_US", " \n\t\u3000\u00a0\u200b", "Poyorin's Garden"},
+        {"ja_JP", "\u3000"s + '\0', "ぽよりんの庭"},
+        // A NUL would end the text early wherever it is a C string, as it is to the clipboard.
+        {"en_US", "Spring has come\0 to the garden"s, "Spring has come to the garden"},
         {"en_US", std::nullopt, "Poyorin's Garden"},
         {"ja_JP", std::nullopt, "ぽよりんの庭"},
     };
@@ -153,10 +159,58 @@ TEST_F(Promotion, TheServersShareTextHasTheSayAndTheGamesOwnTitleOnlyStandsInFor
             ASSERT_TRUE(waitUntil(hasArrived, 5));
         }
         press({"infoBtn", "info/share"});
-        EXPECT_EQ(textOf("shareSheet/note"), each.title + "\n" + game().socialInfoMation.shareUrl);
-        press({"shareSheet/cancel"});
+        const std::string shared = each.title + "\n" + game().socialInfoMation.shareUrl;
+        EXPECT_EQ(textOf("shareSheet/note"), shared);
+        press({"shareSheet/save"});
+        EXPECT_EQ(host.device.clipboard, shared);
         quit();
     }
+}
+
+TEST_F(Promotion, TheShareSheetShowsTheServersTextAsItIsWithinItsNoteAndCopiesItWhole) {
+    const std::string news = "Spring has come to the garden #poyorin";
+    std::string tinyTags;
+    for (int tag = 0; tag < 500; ++tag) tinyTags += "<size=1>";
+    std::string longNews;
+    while (longNews.size() < 4000) longNews += news + " ";
+    devserver::DevServer server;
+    host.device.details.servers = server.url();
+    for (const std::string& served : {"<size=120>" + news, tinyTags + news, longNews}) {
+        SCOPED_TRACE(served.substr(0, 40));
+        devserver::serveGameBundles(server, {.shareTxt = served});
+        begin();
+        ASSERT_TRUE(waitUntil([&] { return game().socialInfoMation.shareTxt == served; }, 5));
+        press({"infoBtn", "info/share"});
+        // Legible texts stay inside their rectangles, so the note keeps off the title, the hint
+        // and the buttons.
+        EXPECT_THAT(illegibleTexts(), IsEmpty());
+        Text& words = *shown("shareSheet/note/text").get<Text>();
+        EXPECT_GE(words.preferredSize().y, float(words.minFontSize)) << "shrunk to a dot";
+        press({"shareSheet/save"});
+        EXPECT_EQ(host.device.clipboard, served + "\n" + game().socialInfoMation.shareUrl);
+        quit();
+    }
+}
+
+TEST_F(Promotion, AServersShareTextThatComesAfterAShareIsUsedAtTheNextOne) {
+    const std::string news = "Spring has come to the garden #poyorin";
+    devserver::DevServer server;
+    devserver::serveGameBundles(server, {.shareTxt = news});
+    host.device.details.servers = server.url();
+    bool isSlow = true;
+    host.http.holds = [&](const platform::HttpRequest& request) {
+        return isSlow && request.url.ends_with("/socialinfo");
+    };
+    auto& sharing = host.services.provide<platform::SharePlugin, support::ScriptedSharePlugin>();
+    begin();
+    game().socialShareChoser({});
+    isSlow = false;
+    ASSERT_TRUE(waitUntil([&] { return game().socialInfoMation.shareTxt == news; }, 5));
+    game().socialShareChoser({});
+    ASSERT_THAT(sharing.shown, SizeIs(2));
+    const std::string url = "\n" + game().socialInfoMation.shareUrl;
+    EXPECT_EQ(sharing.shown[0].post.text, "Poyorin's Garden" + url);
+    EXPECT_EQ(sharing.shown[1].post.text, news + url);
 }
 
 TEST_F(Promotion, AfterAChangeOfLanguageTheServersShareTextStillHasTheSay) {

@@ -19,15 +19,30 @@ std::shared_ptr<const HttpResponse> TestHttp::send(const HttpRequest& request) {
         pending_.push_back({request, clock_.steadySeconds(), std::make_shared<HttpResponse>()});
         return pending_.back().response;
     }
-    return isLoopbackUrl(request.url) ? loopback_.send(request)
-                                      : failedResponse("Tests stay on this machine");
+    if (!isLoopbackUrl(request.url)) return failedResponse("Tests stay on this machine");
+    if (holds && holds(request)) {
+        held_.push_back({request, std::make_shared<HttpResponse>(), nullptr});
+        return held_.back().response;
+    }
+    return loopback_.send(request);
+}
+
+void TestHttp::release() {
+    for (Held& held : held_) {
+        if (!held.sent && !(holds && holds(held.request))) held.sent = loopback_.send(held.request);
+    }
 }
 
 void TestHttp::poll() {
     for (const Pending& pending : pending_) settle(pending);
     std::erase_if(pending_, [](const Pending& pending) { return pending.response->isDone; });
+    release();
     loopback_.poll();
     if (!isServerSilent_) awaitLoopback();
+    for (const Held& held : held_) {
+        if (held.sent && held.sent->isDone) *held.response = *held.sent;
+    }
+    std::erase_if(held_, [](const Held& held) { return held.response->isDone; });
 }
 
 void TestHttp::settle(const Pending& pending) const {

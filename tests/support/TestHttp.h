@@ -18,6 +18,10 @@ public:
     /// out, so by giving nothing it answers late or never.
     std::function<std::optional<platform::HttpResponse>(const platform::HttpRequest&)> answer;
 
+    /// Requests to this machine that it takes wait unsent for as long as it takes them, as they
+    /// would for a slow server.
+    std::function<bool(const platform::HttpRequest&)> holds;
+
     /// How many requests went to an address with this ending.
     int timesAsked(std::string_view urlEnding) const;
 
@@ -32,12 +36,20 @@ private:
         std::shared_ptr<platform::HttpResponse> response;
     };
 
+    struct Held {
+        platform::HttpRequest request;
+        std::shared_ptr<platform::HttpResponse> response;
+        std::shared_ptr<const platform::HttpResponse> sent;
+    };
+
     void settle(const Pending& pending) const;
+    void release();
     void awaitLoopback();
 
     const platform::Clock& clock_;
     platform::desktop::CurlHttp loopback_;
     std::vector<Pending> pending_;
+    std::vector<Held> held_;
     bool isServerSilent_ = false;
 };
 

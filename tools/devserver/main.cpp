@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 
 #include "devserver/Content.h"
 #include "platform/desktop/LibPngCodec.h"
@@ -26,8 +27,15 @@ int run(int argc, char** argv) {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     std::optional<std::string> shareTxt;
-    commandLine.add_option("--share-text", shareTxt,
-                           "The title line of the share settings, in place of the shipped one");
+    auto* shareText =
+        commandLine.add_option("--share-text", shareTxt,
+                               "The title line of the share settings, in place of the shipped one");
+    std::string shareTextFile;
+    commandLine
+        .add_option("--share-text-file", shareTextFile,
+                    "The same, read from a file, which may hold what a command line cannot")
+        ->check(CLI::ExistingFile)
+        ->excludes(shareText);
     int blanks = 0;
     commandLine
         .add_option("--blank-pictures", blanks,
@@ -35,6 +43,11 @@ int run(int argc, char** argv) {
                     "settings, which decode to 64 MB each")
         ->check(CLI::Range(0, 999));
     CLI11_PARSE(commandLine, argc, argv);
+    if (!shareTextFile.empty()) {
+        std::ifstream file(shareTextFile, std::ios::binary);
+        shareTxt = std::string(std::istreambuf_iterator<char>(file), {});
+        if (!file) throw std::runtime_error("cannot read " + shareTextFile);
+    }
 
     // Blocked before the server's threads start, so that only the wait below takes them.
     sigset_t endings;

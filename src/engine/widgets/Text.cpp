@@ -1,5 +1,6 @@
 #include "engine/widgets/Text.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -39,6 +40,21 @@ std::vector<platform::TextRun> splitAtSizeTags(std::string_view text, float size
     return runs;
 }
 
+/// The first `length` bytes of the paragraph's text, without the white space they end in, and "…".
+platform::Paragraph cutAfter(platform::Paragraph paragraph, std::size_t length) {
+    auto& runs = paragraph.runs;
+    std::size_t run = 0;
+    for (; run + 1 < runs.size() && length > runs[run].text.size(); ++run) {
+        length -= runs[run].text.size();
+    }
+    runs.resize(run + 1);
+    std::string& last = runs.back().text;
+    last.resize(std::min(length, last.size()));
+    while (!last.empty() && std::isspace(static_cast<unsigned char>(last.back()))) last.pop_back();
+    last += "\u2026";
+    return paragraph;
+}
+
 LineAlign lineAlign(float x) {
     if (x == 0) return LineAlign::left;
     return x == 1 ? LineAlign::right : LineAlign::center;
@@ -61,7 +77,8 @@ bool Text::isLegible() {
 }
 
 platform::Paragraph Text::describe(Vec2 room) const {
-    return {splitAtSizeTags(text, float(fontSize), sizeTagScale),
+    return {readsSizeTags ? splitAtSizeTags(text, float(fontSize), sizeTagScale)
+                          : std::vector<platform::TextRun>{{text, float(fontSize)}},
             font.empty() ? textLocale().font : font,
             textLocale().language,
             wraps ? room.x : 0,
@@ -88,6 +105,42 @@ void Text::typeset() {
         }
         metrics_ = typesetter.measure(fitted_);
     }
+    if (cutsToFit && !fitsRoom()) cutToFit();
+}
+
+void Text::cutToFit() {
+    auto& typesetter = app().service<platform::Typesetter>();
+    const platform::Paragraph whole = fitted_;
+    std::string characters;
+    for (const platform::TextRun& run : whole.runs) characters += run.text;
+    // A character has at most three bytes after its first.
+    const auto startOfCharacter = [&characters](std::size_t at) {
+        for (int back = 0; back < 3 && at > 0 && at < characters.size(); ++back) {
+            if ((static_cast<unsigned char>(characters[at]) & 0xc0) != 0x80) break;
+            --at;
+        }
+        return at;
+    };
+    const auto fitsWhenCut = [&](std::size_t length) {
+        fitted_ = cutAfter(whole, length);
+        metrics_ = typesetter.measure(fitted_);
+        return fitsRoom();
+    };
+    // Growing from a short start costs what the room holds, however long the text is.
+    std::size_t fits = 0;
+    std::size_t tooLong = characters.size();
+    for (std::size_t tried = startOfCharacter(64); tried < tooLong;
+         tried = startOfCharacter(2 * tried)) {
+        if (!fitsWhenCut(tried)) {
+            tooLong = tried;
+            break;
+        }
+        fits = tried;
+    }
+    for (std::size_t middle; (middle = startOfCharacter((fits + tooLong) / 2)) > fits;) {
+        (fitsWhenCut(middle) ? fits : tooLong) = middle;
+    }
+    fitsWhenCut(fits);
 }
 
 bool Text::fitsRoom() const {

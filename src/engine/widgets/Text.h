@@ -26,6 +26,10 @@ public:
     int minFontSize = 18;
     /// Screen units for each unit of a size tag.
     float sizeTagScale = 1;
+    /// False shows size tags as the characters they are, for a text that comes from elsewhere.
+    bool readsSizeTags = true;
+    /// A text still too large at `minFontSize` ends with "…" where it would leave its rectangle.
+    bool cutsToFit = false;
     /// Where the text sits in its rectangle: one of `anchor`.
     Vec2 alignment = anchor::center;
     bool wraps = true;
@@ -45,6 +49,7 @@ private:
     platform::Paragraph describe(Vec2 room) const;
     /// Brings `fitted_` and `metrics_` up to date.
     void typeset();
+    void cutToFit();
     bool fitsRoom() const;
 
     platform::Paragraph asked_;

@@ -52,6 +52,18 @@ Outcome save(const std::string& text, const std::string& png) {
     return Outcome::done;
 }
 
+/// The note holds a few hundred characters at most, and setting a text costs what it is long, so
+/// only the start of a longer one is handed on.
+std::string startOf(const std::string& text) {
+    constexpr int mostShown = 1000;
+    int characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[at]) & 0xc0) != 0x80;
+        if (startsCharacter && characters++ == mostShown) return text.substr(0, at) + "\u2026";
+    }
+    return text;
+}
+
 void showPost(Object& card, const std::string& text, const std::string& png) {
     kit::line(kit::titlePlate(card), poyorinLangs::SHARE::COIN_BTN.id);
     Object& mount = kit::box(card, "mount", "well", {600, 460}).object().at(-206, -10);
@@ -59,8 +71,12 @@ void showPost(Object& card, const std::string& text, const std::string& png) {
         png.empty() ? nullptr : decodeSprite("shared picture", png);
 
     Object& note = kit::box(card, "note", "cardWhite", {390, 190}).object().at(311, 125);
+    // Shown as a phone would show it: the characters as they are, and what the note cannot hold
+    // cut short, while the whole text is still what is copied.
     Text& words = kit::label(note, "text", {354, 160}, 22);
-    words.text = text;
+    words.text = startOf(text);
+    words.readsSizeTags = false;
+    words.cutsToFit = true;
     words.object().at(0, kit::lip);
     Text& hint = kit::line(kit::label(card, "hint", {390, 96}, 20), socialLine::saveHint);
     hint.color = kit::softCocoa;

@@ -3,7 +3,9 @@
 
 #include <ctime>
 #include <future>
+#include <thread>
 
+#include "Script.h"
 #include "Watchdog.h"
 #include "engine/scene/Scenes.h"
 #include "support/Driver.h"
@@ -73,6 +75,21 @@ void startIn(support::Driver& game, const char* scene, std::chrono::nanoseconds 
     });
 }
 
+/// Stands in for a script piped in by a program that takes its time: standard input brings one
+/// line, once a stretch outside frames would have lasted too long.
+void pipeInScriptSlowly() {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    dup2(ends[0], STDIN_FILENO);
+    close(ends[0]);
+    std::thread([writing = ends[1]] {
+        std::this_thread::sleep_for(testLimits.outside.lasting + 1s);
+        const std::string_view line = "wait 1\n";
+        [[maybe_unused]] const auto written = write(writing, line.data(), line.size());
+        close(writing);
+    }).detach();
+}
+
 struct Hang {
     const char* where;
     const Limits& limits;
@@ -109,6 +126,15 @@ const Hang hangs[] = {
      "Outside a frame, checking lasted for more than 2000 ms"},
     {"in a frame", workLimits,
      [](support::Driver& game) {
+         startIn(game, "working");
+         game.step();
+     },
+     "A frame worked for more than 100 ms, in update"},
+    // The wait for the script outlasts the limits, and the game after it is watched as ever.
+    {"in a frame after a script that was slow to come", testLimits,
+     [](support::Driver& game) {
+         pipeInScriptSlowly();
+         ASSERT_EQ(playtest::readScript("-"), std::vector<std::string>{"wait 1"});
          startIn(game, "working");
          game.step();
      },

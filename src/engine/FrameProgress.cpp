@@ -5,6 +5,7 @@ namespace engine {
 std::string_view nameOf(FramePhase phase) {
     switch (phase) {
         case FramePhase::between: return "between frames";
+        case FramePhase::waiting: return "waiting";
         case FramePhase::starting: return "starting";
         case FramePhase::loading: return "loading the scene";
         case FramePhase::update: return "update";

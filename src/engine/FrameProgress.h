@@ -14,6 +14,9 @@ class Object;
 enum class FramePhase : std::uint8_t {
     /// The host's own work between frames.
     between,
+    /// The host waiting for what comes from outside the program, such as a script being typed,
+    /// which takes as long as it takes.
+    waiting,
     /// Making an application and setting up its first scene.
     starting,
     /// Building a scene, inside a frame or outside one.

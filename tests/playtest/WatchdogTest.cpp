@@ -3,7 +3,9 @@
 
 #include <ctime>
 #include <future>
+#include <thread>
 
+#include "Script.h"
 #include "Watchdog.h"
 #include "engine/scene/Scenes.h"
 #include "support/Driver.h"
@@ -15,11 +17,23 @@ using namespace engine;
 using playtest::StretchLimits;
 using ::testing::HasSubstr;
 
-/// Far below the real ones, and apart, so that the error tells which were held.
-constexpr StretchLimits frameLimits{100ms, 5s};
-constexpr StretchLimits outsideLimits{500ms, 2s};
-/// Longer than any limit above; a watchdog that lets a hang go fails the test after it.
+struct Limits {
+    StretchLimits frame;
+    StretchLimits outside;
+};
+
+/// Longer than any limit below; a watchdog that lets a hang go fails the test after it.
 constexpr auto hang = 15s;
+/// Longer than any run here.
+constexpr std::chrono::milliseconds never = 1h;
+
+/// Far below the real ones, and apart, so that the error tells which were held. A case that waits
+/// is held to all four: nothing else in it comes near a limit of real time, however loaded the
+/// machine.
+constexpr Limits testLimits{{100ms, 5s}, {500ms, 2s}};
+/// For a hang that works: on a loaded machine, a stretch that works for 500 ms may well last more
+/// than 2 s, so only the limits of working time are held.
+constexpr Limits workLimits{{testLimits.frame.busy, never}, {testLimits.outside.busy, never}};
 
 std::chrono::nanoseconds threadBusy() {
     timespec busy{};
@@ -61,18 +75,34 @@ void startIn(support::Driver& game, const char* scene, std::chrono::nanoseconds 
     });
 }
 
+/// Stands in for a script piped in by a program that takes its time: standard input brings one
+/// line, once a stretch outside frames would have lasted too long.
+void pipeInScriptSlowly() {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    dup2(ends[0], STDIN_FILENO);
+    close(ends[0]);
+    std::thread([writing = ends[1]] {
+        std::this_thread::sleep_for(testLimits.outside.lasting + 1s);
+        const std::string_view line = "wait 1\n";
+        [[maybe_unused]] const auto written = write(writing, line.data(), line.size());
+        close(writing);
+    }).detach();
+}
+
 struct Hang {
     const char* where;
+    const Limits& limits;
     std::function<void(support::Driver&)> play;
     const char* error;
 };
 
 const Hang hangs[] = {
-    {"in a start", [](support::Driver& game) { game.launch([] { work(hang); }); },
+    {"in a start", workLimits, [](support::Driver& game) { game.launch([] { work(hang); }); },
      "Outside a frame, starting worked for more than 500 ms"},
-    {"in the first scene", [](support::Driver& game) { startIn(game, "stuck"); },
+    {"in the first scene", workLimits, [](support::Driver& game) { startIn(game, "stuck"); },
      "Outside a frame, loading the scene stuck worked for more than 500 ms"},
-    {"in a scene loaded by a frame",
+    {"in a scene loaded by a frame", workLimits,
      [](support::Driver& game) {
          game.launch(addScenes);
          app().scenes().loadAsync("stuck");
@@ -80,22 +110,31 @@ const Hang hangs[] = {
      },
      "Outside a frame, loading the scene stuck worked for more than 500 ms"},
     // The start works longer than a frame may, which it can afford on a cold start.
-    {"in a check after a long start",
+    {"in a check after a long start", workLimits,
      [](support::Driver& game) {
          startIn(game, "empty", 250ms);
          game.step(3);
          work(hang);
      },
      "Outside a frame, checking worked for more than 500 ms"},
-    {"in a wait between frames",
+    {"in a wait between frames", testLimits,
      [](support::Driver& game) {
          game.launch(addScenes);
          game.step(3);
          waitInVain();
      },
      "Outside a frame, checking lasted for more than 2000 ms"},
-    {"in a frame",
+    {"in a frame", workLimits,
      [](support::Driver& game) {
+         startIn(game, "working");
+         game.step();
+     },
+     "A frame worked for more than 100 ms, in update"},
+    // The wait for the script outlasts the limits, and the game after it is watched as ever.
+    {"in a frame after a script that was slow to come", testLimits,
+     [](support::Driver& game) {
+         pipeInScriptSlowly();
+         ASSERT_EQ(playtest::readScript("-"), std::vector<std::string>{"wait 1"});
          startIn(game, "working");
          game.step();
      },
@@ -110,7 +149,7 @@ TEST(Watchdog, NamesAHangInAFrameOrOutsideOneAndEndsTheRun) {
         const auto run = [&each] {
             // The error's last line of output, as playtest gives it, where the test sees it.
             dup2(STDERR_FILENO, STDOUT_FILENO);
-            const playtest::Watchdog watchdog(frameLimits, outsideLimits);
+            const playtest::Watchdog watchdog(each.limits.frame, each.limits.outside);
             support::Driver game;
             each.play(game);
         };

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "SaveReport.h"
+#include "engine/FrameProgress.h"
 #include "engine/widgets/Text.h"
 
 namespace playtest {
@@ -96,15 +97,17 @@ void perform(Player& player, const std::string& line) {
     command->perform(player, words);
 }
 
-std::vector<std::string> readLines(const std::string& file) {
+}  // namespace
+
+std::vector<std::string> readScript(const std::string& file) {
+    // A script piped in from a program that takes its time, or typed, is no hang.
+    const engine::FramePhaseScope waiting(engine::FramePhase::waiting);
     std::ifstream stream(file == "-" ? "/dev/stdin" : file);
     if (!stream) throw std::runtime_error("cannot read the script " + file);
     std::vector<std::string> lines;
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
     return lines;
 }
-
-}  // namespace
 
 std::string scriptHelp() {
     std::string help = "One command a line; points count from the top left of 1280 x 720:\n";
@@ -116,7 +119,7 @@ std::string scriptHelp() {
 
 void runScript(Player& player, const std::string& file, const std::string& scene,
                nlohmann::ordered_json& report) {
-    const auto lines = readLines(file);
+    const auto lines = readScript(file);
     const auto takesShot = [](const std::string& line) { return line.find("shot") != line.npos; };
     if (std::ranges::any_of(lines, takesShot)) player.host.enableDrawing();
 

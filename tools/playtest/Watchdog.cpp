@@ -62,7 +62,8 @@ void Watchdog::watch() {
         const auto now = std::chrono::steady_clock::now();
         const auto busy = mainThreadBusy();
         const FrameProgress::Moment moment = FrameProgress::now();
-        if (moment.stretch != watched) {
+        // A wait for what comes from outside is no hang, so its time counts towards nothing.
+        if (moment.stretch != watched || moment.phase == FramePhase::waiting) {
             watched = moment.stretch;
             since = now;
             busySince = busy;

@@ -37,8 +37,9 @@ inline constexpr StretchLimits outsideLimits{std::chrono::milliseconds(10000 * s
 /// than its limits allow, or keeps it for longer in real time: a game that hangs draws nothing and
 /// never says so itself. A frame, or a pause, is held to `frame`; starting, loading a scene and
 /// what the host does between frames, each to `outside`. The error names the part of the frame
-/// and the object being drawn, if any, or what was done outside a frame. Made on the main thread,
-/// which it watches.
+/// and the object being drawn, if any, or what was done outside a frame. A wait for what comes from
+/// outside, marked as `waiting`, is not timed, and what follows it is timed afresh. Made on the
+/// main thread, which it watches.
 ///
 /// The limit of busy time is the tight one, because on a loaded machine a stretch may wait for a
 /// core far longer than it works; one stuck in a loop works all the time it takes.

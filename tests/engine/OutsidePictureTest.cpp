@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +18,7 @@ namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::SizeIs;
 
 /// Decodes as the game's codec does, tells on which threads, and holds the decodings back while it
 /// is closed: until it opens or the decoding is stopped, and ten seconds at most.
@@ -144,11 +147,12 @@ TEST_F(OutsidePictureTest, AllBundlesTogetherHoldNoMoreThanTheLimitAndLetGoOfWha
     EXPECT_EQ(reds(), (std::vector{10, 20, 30, 40, 0, 0}));
     EXPECT_EQ(reds(), (std::vector{10, 20, 30, 40, 0, 0}));
     EXPECT_EQ(codec->decodes, 4);
-    EXPECT_EQ(host.log.takeErrors("The picture a of the bundle third is too large: its 4096×2048 "
-                                  "pixels take 32.0 MB and the downloaded pictures have 0.0 MB "
-                                  "left"),
-              1);
-    EXPECT_EQ(host.log.takeErrors("The picture b of the bundle third is too large"), 1);
+    // Each waits for room, and says so once.
+    EXPECT_THAT(host.log.linesWith("The picture a of the bundle third waits for room: its "
+                                   "4096×2048 pixels take 32.0 MB and the downloaded pictures "
+                                   "have 0.0 MB left"),
+                SizeIs(1));
+    EXPECT_THAT(host.log.linesWith("The picture b of the bundle third waits for room"), SizeIs(1));
 
     // Out of sight, the first bundle's pictures are let go, which makes room for the others.
     for (const Ref<Image>& each : images) each->object().setActive(false);
@@ -157,6 +161,7 @@ TEST_F(OutsidePictureTest, AllBundlesTogetherHoldNoMoreThanTheLimitAndLetGoOfWha
     images[4]->object().setActive(true);
     EXPECT_EQ(shownRed(), 50);
     EXPECT_EQ(codec->decodes, 5);
+    EXPECT_THAT(host.log.linesWith("waits for room"), SizeIs(2));
 }
 
 TEST(PictureDecoderEnding, StopsADecodingUnderWayWithinAFewRows) {

@@ -98,7 +98,10 @@ void DevServer::redirect(const std::string& path, std::string location) {
 void DevServer::serveBundles(const std::string& folder, const std::vector<BundleSource>& bundles) {
     using platform::BundleManifest;
     BundleManifest manifest;
-    for (const auto& [name, files, dependencies] : bundles) {
+    for (auto [name, files, dependencies] : bundles) {
+        for (auto& [file, bytes] : files) {
+            if (remakePicture && file.ends_with(".png")) bytes = remakePicture(bytes);
+        }
         std::string zip = platform::packBundle(files);
         manifest.bundles.push_back({name, platform::bundleHash(zip), dependencies});
         serve(fmt::format("{}/{}", folder, name), std::move(zip));

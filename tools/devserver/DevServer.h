@@ -38,6 +38,9 @@ public:
     /// after it.
     void serveBundles(const std::string& folder, const std::vector<BundleSource>& bundles);
 
+    /// When set, each picture of the bundles served from then on is made over by it first.
+    std::function<std::string(const std::string& png)> remakePicture;
+
 private:
     struct Listener;
 

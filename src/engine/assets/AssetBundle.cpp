@@ -34,9 +34,7 @@ SpriteRef AssetBundle::sprite(const std::string& name) {
     const auto picture = pictures_.find(name);
     if (picture == pictures_.end()) return nullptr;
     if (const auto known = sprites_.find(name); known != sprites_.end()) return known->second;
-    SpriteRef& sprite = sprites_[name] = makeSprite(name, picture->second);
-    if (sprite) sprite->prefetch();
-    return sprite;
+    return sprites_[name] = makeSprite(name, picture->second);
 }
 
 SpriteRef AssetBundle::makeSprite(const std::string& name,
@@ -53,13 +51,18 @@ SpriteRef AssetBundle::makeSprite(const std::string& name,
                  name_, size->width, size->height, longestSide);
         return nullptr;
     }
+    const PictureBudget& budget = app().state<DownloadedPictures>().budget;
     const SpriteShape shape{.size = Vec2{float(size->width), float(size->height)} / density};
-    return std::make_shared<Sprite>(
+    auto sprite = std::make_shared<Sprite>(
         name, shape,
         OutsidePicture{.png = std::move(png),
                        .size = *size,
                        .description = fmt::format("{} of the bundle {}", name, name_),
-                       .budget = app().state<DownloadedPictures>().budget});
+                       .budget = budget});
+    // What is decoded ahead is held until it has been out of sight for a while, drawn or not, so
+    // it may fill only a quarter of the room; the rest waits until it is drawn.
+    if (size->bytes() + maxDecodedBytes / 4 * 3 <= budget.left()) sprite->prefetch();
+    return sprite;
 }
 
 bool AssetBundle::readJson(const std::string& name,

@@ -18,10 +18,11 @@ public:
     const std::string& name() const { return name_; }
 
     /// NAME.png, at two pixels for each screen unit and centred, of the size that its header gives.
-    /// It begins to decode at once, on the decoder's threads, so pictures come in the order that
-    /// they are asked for, and shows once it is ready. Null when there is none; null and an error
-    /// in the log, once, when it is no PNG or is too large. One that would pass what the bundles'
-    /// pictures have left is not drawn, and said so, until it is let go and asked for again.
+    /// It is decoded on the decoder's threads, beginning at once while pictures decoded ahead take
+    /// little of the room, so they come in the order that they are asked for; it shows once it is
+    /// ready. Null when there is none; null and an error in the log, once, when it is no PNG or is
+    /// too large. One that would pass what the bundles' pictures have left waits, with a warning,
+    /// until others are let go.
     SpriteRef sprite(const std::string& name);
 
     /// A `Sprite`, or the record in NAME.json. Null when it is missing; null and an error in the

@@ -52,10 +52,13 @@ Bitmap halved(const Bitmap& source) {
     return half;
 }
 
-Levels makeLevels(Bitmap bitmap) {
+/// A picture from outside may be shown at any size, so even a large one has smaller levels.
+enum class Kind { ours, outside };
+
+Levels makeLevels(Bitmap bitmap, Kind kind = Kind::ours) {
     Levels levels;
     levels.push_back(std::move(bitmap));
-    if (levels[0].width * levels[0].height >= largePicture) return levels;
+    if (kind == Kind::ours && levels[0].width * levels[0].height >= largePicture) return levels;
     while (levels.size() < 3 && std::min(levels.back().width, levels.back().height) >= 16) {
         levels.push_back(halved(levels.back()));
     }
@@ -160,8 +163,8 @@ bool startDecodingOutside(Resident& picture, Sprite::Outside& source) {
     if (!picture.share) picture.share = outside.budget.take(outside.size.bytes());
     if (!picture.share) {
         if (!std::exchange(source.isRefusalLogged, true)) {
-            logError(
-                "The picture {} is too large: its {}×{} pixels take {:.1f} MB and the downloaded "
+            logWarning(
+                "The picture {} waits for room: its {}×{} pixels take {:.1f} MB and the downloaded "
                 "pictures have {:.1f} MB left",
                 outside.description, outside.size.width, outside.size.height,
                 megabytes(outside.size.bytes()), megabytes(outside.budget.left()));
@@ -173,7 +176,7 @@ bool startDecodingOutside(Resident& picture, Sprite::Outside& source) {
     startDecoding(picture, [png = outside.png, &codec = app().service<platform::PngCodec>(),
                             share = picture.share, isBroken](const std::stop_token& stop) {
         try {
-            return makeLevels(codec.decode(*png, stop));
+            return makeLevels(codec.decode(*png, stop), Kind::outside);
         } catch (const platform::PictureError& error) {
             *isBroken = true;
             throw std::runtime_error(std::string("its PNG ") + error.what());
@@ -242,7 +245,8 @@ Sprite::Sprite(std::string name, Bitmap bitmap, float density, Vec2 pivot)
     : pixels_(std::make_shared<Pixels>()), name_(std::move(name)) {
     shape_.size = Vec2{float(bitmap.width), float(bitmap.height)} / density;
     shape_.pivot = pivot;
-    pixels_->resident.decoding = std::async(std::launch::deferred, makeLevels, std::move(bitmap));
+    pixels_->resident.decoding =
+        std::async(std::launch::deferred, makeLevels, std::move(bitmap), Kind::ours);
 }
 
 Sprite::~Sprite() = default;

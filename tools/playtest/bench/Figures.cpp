@@ -238,6 +238,63 @@ Samples timeStartAd(BusyGame& game) {
     return {frames.begin(), frames.end()};
 }
 
+/// The picture made 2048 pixels on its longer side, or as near as whole steps come: a poster of the
+/// house ads then takes 6 MB decoded, an icon 16 MB.
+std::string enlarged(const std::string& png) {
+    constexpr int side = 2048;
+    const platform::desktop::LibPngCodec codec;
+    const platform::Bitmap small = codec.decode(png);
+    const int times = side / std::max(small.width, small.height);
+    if (times <= 1) return png;
+    platform::Bitmap large(small.width * times, small.height * times);
+    for (int y = 0; y < large.height; ++y) {
+        for (int x = 0; x < large.width; ++x) {
+            std::copy_n(small.at(x / times, y / times), 4, large.at(x, y));
+        }
+    }
+    return codec.encode(large);
+}
+
+/// Gives the seconds of each frame from the opening of the start ad, then through the store, the
+/// house ads and the offer wall, in a game whose bundles hold large pictures. The start ad opens
+/// with the field's first frames, which are timed as the start is.
+Samples timeLargePictures(BusyGame& game) {
+    devserver::DevServer server;
+    server.remakePicture = enlarged;
+    devserver::serveEverything(server);
+    game.host.device.details.servers = server.url();
+    useRealNetwork(game);
+    auto& display = provideDisplay(game);
+
+    Samples frames;
+    bool hasAdOpened = false;
+    const Pacing pacing(game, display, [&](double seconds) {
+        hasAdOpened = hasAdOpened || BusyGame::isShown("offerInterstitial") ||
+                      BusyGame::isShown("houseInterstitial");
+        if (hasAdOpened) frames.push_back(seconds);
+    });
+    game.start();
+    if (!game.waitUntil([&] { return hasAdOpened; }, 20)) {
+        throw std::runtime_error("the start ad did not open");
+    }
+    const auto look = [&game](std::initializer_list<std::string_view> taps) {
+        for (const std::string_view path : taps) {
+            game.tap(path);
+            game.wait(1);
+        }
+    };
+    game.wait(1);
+    game.back();
+    game.wait(1);
+    look({"hud/menu", "storeBtn", "store/close", "moreGamesBtn", "picks/all"});
+    game.back();
+    game.wait(1);
+    look({"offers/all"});
+    game.back();
+    game.wait(1);
+    return frames;
+}
+
 Samples bareWindowMB() {
     showBareWindow();
     return {peakResidentMB()};
@@ -314,7 +371,8 @@ double worstFrameMillis(const BenchOptions& options, Details& details) {
     }
     using Measure = Samples (*)(BusyGame&);
     constexpr std::pair<const char*, Measure> arrivals[] = {{"large bundle", timeLargeBundle},
-                                                            {"start ad", timeStartAd}};
+                                                            {"start ad", timeStartAd},
+                                                            {"large pictures", timeLargePictures}};
     for (const auto& [name, measure] : arrivals) {
         const Samples least = leastOf(3, [&] { return inFreshGame(options, measure); });
         details.emplace_back(name, std::ranges::max(least) * 1e3);

@@ -212,30 +212,42 @@ Samples timeLargeBundle(BusyGame& game) {
     return frames;
 }
 
-/// Gives the seconds of each frame from just before the start ad opens until a second after.
-Samples timeStartAd(BusyGame& game) {
+/// Starts a game whose servers are `server`, and gives the seconds of each frame from just before
+/// the start ad opens until `afterwards` is done. The field's first frame is left out, as the start
+/// ad may open right after it, and it is timed as the start is.
+Samples timeFromTheStartAd(BusyGame& game, const devserver::DevServer& server,
+                           const std::function<void()>& afterwards) {
     constexpr std::size_t framesBefore = 3;
-    constexpr std::size_t timedFrames = framesBefore + 60;
-    devserver::DevServer server;
-    devserver::serveEverything(server);
     game.host.device.details.servers = server.url();
     useRealNetwork(game);
     auto& display = provideDisplay(game);
 
     std::deque<double> frames;
     bool hasAdOpened = false;
+    bool isTiming = true;
+    int fieldFrames = 0;
     const Pacing pacing(game, display, [&](double seconds) {
+        if (!isTiming) return;
         hasAdOpened = hasAdOpened || BusyGame::isShown("offerInterstitial") ||
                       BusyGame::isShown("houseInterstitial");
-        if (hasAdOpened && frames.size() == timedFrames) return;
+        if (BusyGame::isShown("hud") && ++fieldFrames == 1) return;
         frames.push_back(seconds);
         if (!hasAdOpened && frames.size() > framesBefore) frames.pop_front();
     });
     game.start();
-    if (!game.waitUntil([&] { return frames.size() == timedFrames; }, 20)) {
+    if (!game.waitUntil([&] { return hasAdOpened; }, 20)) {
         throw std::runtime_error("the start ad did not open");
     }
+    afterwards();
+    isTiming = false;
     return {frames.begin(), frames.end()};
+}
+
+/// The start ad's opening and the second after.
+Samples timeStartAd(BusyGame& game) {
+    devserver::DevServer server;
+    devserver::serveEverything(server);
+    return timeFromTheStartAd(game, server, [&game] { game.wait(1); });
 }
 
 /// The picture made 2048 pixels on its longer side, or as near as whole steps come: a poster of the
@@ -255,44 +267,29 @@ std::string enlarged(const std::string& png) {
     return codec.encode(large);
 }
 
-/// Gives the seconds of each frame from the opening of the start ad, then through the store, the
-/// house ads and the offer wall, in a game whose bundles hold large pictures. The start ad opens
-/// with the field's first frames, which are timed as the start is.
+/// The start ad, the store, the house ads and the offer wall, in a game whose bundles hold large
+/// pictures.
 Samples timeLargePictures(BusyGame& game) {
     devserver::DevServer server;
     server.remakePicture = enlarged;
     devserver::serveEverything(server);
-    game.host.device.details.servers = server.url();
-    useRealNetwork(game);
-    auto& display = provideDisplay(game);
-
-    Samples frames;
-    bool hasAdOpened = false;
-    const Pacing pacing(game, display, [&](double seconds) {
-        hasAdOpened = hasAdOpened || BusyGame::isShown("offerInterstitial") ||
-                      BusyGame::isShown("houseInterstitial");
-        if (hasAdOpened) frames.push_back(seconds);
+    return timeFromTheStartAd(game, server, [&game] {
+        const auto look = [&game](std::initializer_list<std::string_view> taps) {
+            for (const std::string_view path : taps) {
+                game.tap(path);
+                game.wait(1);
+            }
+        };
+        game.wait(1);
+        game.back();
+        game.wait(1);
+        look({"hud/menu", "storeBtn", "store/close", "moreGamesBtn", "picks/all"});
+        game.back();
+        game.wait(1);
+        look({"offers/all"});
+        game.back();
+        game.wait(1);
     });
-    game.start();
-    if (!game.waitUntil([&] { return hasAdOpened; }, 20)) {
-        throw std::runtime_error("the start ad did not open");
-    }
-    const auto look = [&game](std::initializer_list<std::string_view> taps) {
-        for (const std::string_view path : taps) {
-            game.tap(path);
-            game.wait(1);
-        }
-    };
-    game.wait(1);
-    game.back();
-    game.wait(1);
-    look({"hud/menu", "storeBtn", "store/close", "moreGamesBtn", "picks/all"});
-    game.back();
-    game.wait(1);
-    look({"offers/all"});
-    game.back();
-    game.wait(1);
-    return frames;
 }
 
 Samples bareWindowMB() {

@@ -54,9 +54,10 @@ void serveGameBundles(DevServer& server, const SocialSettings& social) {
     }
 }
 
-void serveEverything(DevServer& server, const SocialSettings& social) {
+void serveEverything(DevServer& server, const SocialSettings& social,
+                     const std::optional<std::string>& poster) {
     serveGameBundles(server, social);
-    serveHouseAds(server);
+    serveHouseAds(server, poster);
 }
 
 }  // namespace devserver

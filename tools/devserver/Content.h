@@ -22,8 +22,11 @@ struct SocialSettings {
 void serveGameBundles(DevServer& server, const SocialSettings& social = {});
 
 /// The answers to the info request and the offer wall, and the house ads' bundles in every variant.
-void serveHouseAds(DevServer& server);
+/// A `poster`, when given, takes the place of the first app's first poster frame and of its icon
+/// on the wall.
+void serveHouseAds(DevServer& server, const std::optional<std::string>& poster = std::nullopt);
 
-void serveEverything(DevServer& server, const SocialSettings& social = {});
+void serveEverything(DevServer& server, const SocialSettings& social = {},
+                     const std::optional<std::string>& poster = std::nullopt);
 
 }  // namespace devserver

@@ -16,7 +16,8 @@ std::string storePage(const std::string& key, const std::string& store) {
     return "https://example.com/apps/" + key + "/" + store;
 }
 
-void addVariant(std::vector<BundleSource>& bundles, const Json& apps, const std::string& variant) {
+void addVariant(std::vector<BundleSource>& bundles, const Json& apps, const std::string& variant,
+                const std::optional<std::string>& poster) {
     BundleSource meta{"vnadsmeta." + variant, {}, {}};
     BundleSource inter{"vnadsinter." + variant, {}, {}};
     BundleSource wall{"vnadswall." + variant, {}, {}};
@@ -43,6 +44,11 @@ void addVariant(std::vector<BundleSource>& bundles, const Json& apps, const std:
 
         wall.files[key + ".png"] = contentFile("apps/" + key + "/icon.png");
         icons["contents"].push_back({{"appID", id}, {"sprite", key}});
+    }
+    if (poster && !apps.empty()) {
+        const std::string key = apps.front().at("key");
+        inter.files[key + "_1.png"] = *poster;
+        wall.files[key + ".png"] = *poster;
     }
     meta.files["vnAdsMetaData.json"] = metas.dump();
     inter.files["vnAdsInterData.json"] = posters.dump();
@@ -87,10 +93,10 @@ void answerWith(DevServer& server, const std::string& path, const char* required
 
 }  // namespace
 
-void serveHouseAds(DevServer& server) {
+void serveHouseAds(DevServer& server, const std::optional<std::string>& poster) {
     const Json apps = Json::parse(contentFile("sisterApps.json")).at("apps");
     std::vector<BundleSource> bundles;
-    for (const char* variant : variants) addVariant(bundles, apps, variant);
+    for (const char* variant : variants) addVariant(bundles, apps, variant, poster);
     server.serveBundles(std::string(bundlePath) + "/Android_VnAds", bundles);
     answerWith(server, "/VnInfo/getInfo.php", "VnAppID", info(server.url()));
     answerWith(server, "/OfferWall/getState.php", "LatestCheckStateVersion", offerWallState(apps));

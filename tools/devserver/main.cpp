@@ -2,8 +2,10 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 #include "devserver/Content.h"
+#include "devserver/HostilePictures.h"
 #include "platform/desktop/LibPngCodec.h"
 
 namespace {
@@ -42,11 +44,32 @@ int run(int argc, char** argv) {
                     "Adds this many blank 4096 × 4096 pictures to the bundle of the share "
                     "settings, which decode to 64 MB each")
         ->check(CLI::Range(0, 999));
+    std::string hostile;
+    const std::map<std::string, devserver::HostilePicture> hostileKinds{
+        {"4gb", devserver::HostilePicture::pixelData4GB},
+        {"31gb", devserver::HostilePicture::pixelData31GB},
+        {"texts", devserver::HostilePicture::texts400},
+    };
+    commandLine
+        .add_option("--hostile-pictures", hostile,
+                    "Adds a 16 × 16 picture whose file holds far more to the bundle of the share "
+                    "settings, and puts it in place of a poster and a wall icon of the house ads: "
+                    "4gb (4 GB of pixel data past its last row), 31gb (31 GB of it), texts (400 "
+                    "compressed texts of 8 MB each before its pixels)")
+        ->option_text("KIND")
+        ->check(CLI::IsMember(hostileKinds));
     CLI11_PARSE(commandLine, argc, argv);
     if (!shareTextFile.empty()) {
         std::ifstream file(shareTextFile, std::ios::binary);
         shareTxt = std::string(std::istreambuf_iterator<char>(file), {});
         if (!file) throw std::runtime_error("cannot read " + shareTextFile);
+    }
+
+    platform::BundleFiles extras = blankPictures(blanks);
+    std::optional<std::string> poster;
+    if (!hostile.empty()) {
+        poster = devserver::hostilePicture(hostileKinds.at(hostile));
+        extras.emplace("hostile.png", *poster);
     }
 
     // Blocked before the server's threads start, so that only the wait below takes them.
@@ -57,7 +80,7 @@ int run(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     devserver::DevServer server(port);
-    devserver::serveEverything(server, {.shareTxt = shareTxt, .extras = blankPictures(blanks)});
+    devserver::serveEverything(server, {.shareTxt = shareTxt, .extras = std::move(extras)}, poster);
     std::puts(server.url().c_str());
     std::fflush(stdout);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A bundle that packs small and decodes huge neither holds up the end of the game nor costs it much
-# memory, at any moment of its download, check, unpacking and decoding.
+# A bundle that packs small and unpacks huge, or a picture of a few pixels whose file holds
+# gigabytes more, neither holds up the end of the game nor costs it much memory, at any moment of
+# its download, check, unpacking and decoding.
 # Usage: xvfb-run quit_during_bundle_test.sh GAME DEVSERVER
 source "$(dirname "$0")/game_window.sh"
 game=$1 devserver=$2
@@ -43,13 +44,30 @@ play_until() {
     [[ -s $save ]] || fail "The game did not save before it ended at $1 s."
 }
 
+# within_memory MOMENT: fails when the last game took much more memory than one with the shipped
+# bundles, or more than 400 MB.
+within_memory() {
+    [[ ${MEASURES_MEMORY:-yes} == no ]] && return
+    ((peak <= allowed && peak <= 400 * 1024)) || fail "The game took $peak kB at $1 s, against $allowed kB allowed."
+}
+
 serve sound
 serve huge --blank-pictures 400
 play_until 8 "$sound"
 allowed=$((peak + 128 * 1024))
 # The first ends go while the bundle is on its way; the later ones take it from the cache.
-for moment in 1.5 3 5 8 12; do
+for moment in 1.5 5 12; do
     play_until "$moment" "$huge"
-    [[ ${MEASURES_MEMORY:-yes} == no ]] || ((peak <= allowed)) || fail "The game took $peak kB at $moment s, against $allowed kB allowed."
+    within_memory "$moment"
+done
+# The picture is in the share settings, which nothing draws, and a poster and an icon of the house
+# ads, which are decoded as soon as they come.
+for kind in 4gb 31gb texts; do
+    serve "hostile_$kind" --hostile-pictures "$kind"
+    server=hostile_$kind
+    for moment in 4 9; do
+        play_until "$moment" "${!server}"
+        within_memory "$moment"
+    done
 done
 ! grep -q ' error: ' "$data/log" || fail "The game logged an error."

@@ -40,6 +40,24 @@ protected:
         wait(0.3);
     }
 
+    /// Spends a ticket while the progress cannot be written, so that the flyer's clock record is
+    /// held back. The progress stays unwritable.
+    void spendATicketWhileTheProgressFails() {
+        begin();
+        skipFirstQuestion();
+        press("flyerBtn");
+        failProgress();
+        press("flyers/ticket");
+        ASSERT_TRUE(isRunningFlyer());
+    }
+
+    void failProgress() {
+        const std::string progress = host.device.details.internalFolder + "/saveData";
+        host.files.shouldFail = [progress](const std::string& path) {
+            return path.starts_with(progress);
+        };
+    }
+
     void watchVideo() {
         press("flyers/free");
         ASSERT_TRUE(isShown("adCard"));
@@ -234,13 +252,7 @@ TEST_F(Flyers, ATicketSpentIsNotGivenBackByACrash) {
 }
 
 TEST_F(Flyers, ACrashWhileTheProgressCannotBeSavedGivesNoTicketBackBesideItsFlyer) {
-    begin();
-    skipFirstQuestion();
-    press("flyerBtn");
-    const std::string progress = host.device.details.internalFolder + "/saveData";
-    host.files.shouldFail = [&](const std::string& path) { return path.starts_with(progress); };
-    press("flyers/ticket");
-    ASSERT_TRUE(isRunningFlyer());
+    spendATicketWhileTheProgressFails();
     wait(1.5);
     EXPECT_EQ(host.log.takeErrors("saveData could not be written"), 1);
     kill();
@@ -252,7 +264,7 @@ TEST_F(Flyers, ACrashWhileTheProgressCannotBeSavedGivesNoTicketBackBesideItsFlye
     EXPECT_FALSE(isRunningFlyer());
 
     // Once the progress is written again, the flyer follows it to the disk.
-    host.files.shouldFail = [&](const std::string& path) { return path.starts_with(progress); };
+    failProgress();
     press("menu");
     press("flyerBtn");
     press("flyers/ticket");
@@ -267,13 +279,7 @@ TEST_F(Flyers, ACrashWhileTheProgressCannotBeSavedGivesNoTicketBackBesideItsFlye
 }
 
 TEST_F(Flyers, TheProgressSavedBetweenTwoSecondsOfAHeldFlyerTakesTheFlyerAlong) {
-    begin();
-    skipFirstQuestion();
-    press("flyerBtn");
-    const std::string progress = host.device.details.internalFolder + "/saveData";
-    host.files.shouldFail = [&](const std::string& path) { return path.starts_with(progress); };
-    press("flyers/ticket");
-    ASSERT_TRUE(isRunningFlyer());
+    spendATicketWhileTheProgressFails();
     host.log.takeErrors("saveData could not be written");
 
     // The disk is back, and the autosave comes before the flyer's next second.

@@ -1,15 +1,11 @@
-#include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <future>
 
 #include "core/assetLoader.h"
 #include "core/data/downloads.h"
 #include "core/startup/assetBandleDirection.h"
 #include "devserver/Content.h"
-#include "platform/Display.h"
 #include "platform/Worker.h"
-#include "platform/desktop/LibPngCodec.h"
 #include "platform/desktop/ThreadWorker.h"
 #include "support/EngineTest.h"
 

@@ -71,15 +71,8 @@ private:
 };
 
 /// Pictures from downloaded bundles, drawn.
-class OutsidePictureTest : public support::EngineTest {
+class OutsidePictureTest : public support::DrawnPicturesTest<GateCodec> {
 protected:
-    void SetUp() override {
-        host.enableDrawing();
-        codec = &host.services.provide<platform::PngCodec, GateCodec>();
-        EngineTest::SetUp();
-        canvas = &makeCanvas(newObject(), 0).object();
-    }
-
     /// A bundle of pictures of one red each, named as they are given.
     std::shared_ptr<AssetBundle> bundle(const std::string& name,
                                         const std::vector<std::pair<std::string, int>>& pictures,
@@ -103,11 +96,6 @@ protected:
         image->sprite = std::move(sprite);
         return image;
     }
-
-    static int shownRed() { return *app().captureScreen().at(640, 360); }
-
-    GateCodec* codec = nullptr;
-    Object* canvas = nullptr;
 };
 
 TEST_F(OutsidePictureTest, IsDecodedOffTheGameThreadAndNoFrameWaitsForIt) {

@@ -41,13 +41,10 @@ private:
 };
 
 /// A picture whose file changes behind its back, so that the screen tells when it was read.
-class PictureTest : public support::EngineTest {
+class PictureTest : public support::DrawnPicturesTest<CountingCodec> {
 protected:
     void SetUp() override {
-        host.enableDrawing();
-        codec = &host.services.provide<platform::PngCodec, CountingCodec>();
-        EngineTest::SetUp();
-        canvas = &makeCanvas(newObject(), 0).object();
+        DrawnPicturesTest::SetUp();
         image = addImage("picture", 64, 128);
         writeFile(10);
     }
@@ -109,11 +106,7 @@ protected:
         host.files.write(file, app().service<platform::PngCodec>().encode(bitmap));
     }
 
-    static int shownRed() { return *app().captureScreen().at(640, 360); }
-
-    Object* canvas = nullptr;
     Ref<Image> image;
-    CountingCodec* codec = nullptr;
 
 private:
     std::map<std::string, std::pair<std::string, int>> files_;

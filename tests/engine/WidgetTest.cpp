@@ -275,8 +275,8 @@ void PrintTo(const Drawn& drawn, std::ostream* out) {
         drawn.measured.y, drawn.sizesThatAreNoNumbers, fmt::join(drawn.errors, " | "));
 }
 
-/// Draws widgets and sprites on a display of its own, in a frame that has all the time it needs.
-class OddDrawingTest : public support::EngineTest {
+/// Widgets on a canvas, set by a typesetter that tells what it was given.
+class CheckedTypesettingTest : public support::EngineTest {
 protected:
     void SetUp() override {
         typesetter = &host.services.provide<platform::Typesetter, CheckingTypesetter>();
@@ -284,6 +284,13 @@ protected:
         canvas = makeCanvas(newObject("canvas"), 0).object();
     }
 
+    CheckingTypesetter* typesetter = nullptr;
+    Ref<Object> canvas;
+};
+
+/// Draws widgets and sprites on a display of its own, in a frame that has all the time it needs.
+class OddDrawingTest : public CheckedTypesettingTest {
+protected:
     /// What `draw` gave the display, the typesetter and the log, with what it tells itself.
     Drawn outcome(const std::function<Drawn()>& draw) {
         display.made = 0;
@@ -331,9 +338,7 @@ protected:
         return {{{text, size}}, "Sans", "en", wrapWidth};
     }
 
-    CheckingTypesetter* typesetter = nullptr;
     CountingDisplay display;
-    Ref<Object> canvas;
 };
 
 TEST_F(OddDrawingTest, WhatCannotBeShownDrawsNothingOrWhatFitsAndAnUnreadablePictureIsNamedOnce) {
@@ -437,15 +442,9 @@ TEST_F(OddDrawingTest, WhatCannotBeShownDrawsNothingOrWhatFitsAndAnUnreadablePic
     }
 }
 
-/// Sets texts in rooms of their own, with a typesetter that tells what it was given.
-class TextSettingTest : public support::EngineTest {
+/// Sets texts in rooms of their own.
+class TextSettingTest : public CheckedTypesettingTest {
 protected:
-    void SetUp() override {
-        typesetter = &host.services.provide<platform::Typesetter, CheckingTypesetter>();
-        EngineTest::SetUp();
-        canvas = makeCanvas(newObject("canvas"), 0).object();
-    }
-
     Text& text(std::string shown, Vec2 room) {
         return canvas->addChild("text").sized(room.x, room.y).add<Text>(std::move(shown), 24);
     }
@@ -454,9 +453,6 @@ protected:
     const std::vector<platform::TextRun>& lastSet() const {
         return typesetter->measured.back().runs;
     }
-
-    CheckingTypesetter* typesetter = nullptr;
-    Ref<Object> canvas;
 };
 
 TEST_F(TextSettingTest, ATextFromElsewhereShowsItsSizeTagsAsTheyAre) {
